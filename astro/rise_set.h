@@ -1,0 +1,42 @@
+// Rising and setting of the Moon (or any body given three daily positions)
+// on one UT day, by Meeus chapter 15.
+#pragma once
+
+#include <cstdint>
+
+#include "astro/time_base.h"
+
+namespace astro {
+
+// Codes that stand in a RiseSetTimes field instead of a time.
+inline constexpr std::int32_t kNeverRises = -2;   // below the standard altitude all day
+inline constexpr std::int32_t kCircumpolar = -3;  // above it all day
+inline constexpr std::int32_t kDayOutOfRange = -4;
+
+// Seconds after 0h UT of the requested day, or a negative code. Each field
+// is either a valid DaySeconds or a negative code.
+struct RiseSetTimes {
+    std::int32_t Rise = kDayOutOfRange;
+    std::int32_t Set = kDayOutOfRange;
+
+    friend bool operator==(const RiseSetTimes&, const RiseSetTimes&) = default;
+};
+
+// A body's right ascension and declination at 0h UT, degrees.
+struct EquatorialSample {
+    double RA = 0.0;
+    double Dec = 0.0;
+};
+
+// Rise and set on `day` from the positions at 0h UT of the day before, the
+// day and the day after (right ascensions unwrapped so that they increase),
+// the observer's longitude and latitude (degrees, east and north positive)
+// and the standard altitude h0 in degrees.
+RiseSetTimes RiseSetCore(DayNumber day, EquatorialSample before, EquatorialSample on,
+                         EquatorialSample after, double longitude, double latitude, double h0);
+
+// Moonrise and moonset on a UT day at the observer's place; -4 in both
+// fields when the day before or after is not a valid day.
+RiseSetTimes MoonriseMoonset(DayNumber day, double longitude, double latitude);
+
+}  // namespace astro

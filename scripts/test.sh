@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds everything with warnings as errors under AddressSanitizer and
+# UndefinedBehaviorSanitizer (benchmarks included, not run) and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+build=build-test
+cmake -S . -B "$build" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Debug \
+    -DSELVAR_WERROR=ON -DSELVAR_SANITIZE=ON -DSELVAR_BUILD_BENCH=ON >/dev/null
+cmake --build "$build" -j "$(nproc)"
+
+# Widget tests run on Qt's offscreen platform; nothing needs a display.
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
