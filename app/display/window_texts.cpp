@@ -1,0 +1,1 @@
+#include "app/display/window_texts.h"

@@ -1,0 +1,1 @@
+#include "platform/clock_change_watch.h"

@@ -1,0 +1,1 @@
+#include "platform/date_time_conversion.h"

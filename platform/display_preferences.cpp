@@ -1,0 +1,1 @@
+#include "platform/display_preferences.h"

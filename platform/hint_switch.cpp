@@ -1,0 +1,1 @@
+#include "platform/hint_switch.h"
