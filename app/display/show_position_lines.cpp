@@ -1,0 +1,13 @@
+#include "app/display/show_position_lines.h"
+
+#include "astro/moon_position.h"
+#include "astro/sky_text.h"
+
+void ShowPositionLines(datetime::DayStamp universal, WindowTexts& texts) {
+    astro::SkyPosition position;
+    astro::MoonPosition(universal, position);
+    texts.lblRA =
+        QStringLiteral("RA: ") + QString::fromStdString(astro::RightAscensionText(position.RA));
+    texts.lblDec =
+        QStringLiteral("Dec: ") + QString::fromStdString(astro::DeclinationText(position.Dec));
+}
