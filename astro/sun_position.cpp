@@ -1,0 +1,81 @@
+// The Sun's geometric geocentric position from the Earth's truncated VSOP87
+// series (Meeus chapter 26 and Appendix III), kept in the fixed frame of
+// J2000.0: no nutation, aberration, light-time or FK5 longitude correction,
+// and UT taken for the time argument.
+#include "astro/sun_position.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "astro/vsop87_earth_terms.h"
+
+namespace astro {
+
+namespace {
+
+constexpr long double kPi = std::numbers::pi_v<long double>;
+constexpr long double kDegreesPerRadianWide = 57.29577951308232L;
+
+// Sum of A * cos(B + C * tau) over one series.
+template <std::size_t N>
+long double SumSeries(const std::array<vsop87::EarthTerm, N>& series, long double tau) {
+    long double sum = 0.0L;
+    for (const vsop87::EarthTerm& term : series) {
+        sum += term.A * std::cos(term.B + term.C * tau);
+    }
+    return sum;
+}
+
+}  // namespace
+
+// Rectangular coordinates and distance in AU, ecliptic longitude and latitude
+// in degrees; all six fields -99.0 for an invalid stamp.
+void SunPosition(DayStamp stamp, SunCoordinates& result) {
+    if (!IsValidDayStamp(stamp)) {
+        result = {-99.0, -99.0, -99.0, -99.0, -99.0, -99.0};
+        return;
+    }
+    using namespace vsop87;
+    const double jd = JulianDayOfStamp(stamp);
+    const double tau = static_cast<double>((static_cast<long double>(jd) - 2451545.0L) / 365250.0L);
+    const long double tau1 = tau;
+    const long double tau2 = tau1 * tau1;
+    const long double tau3 = tau2 * tau1;
+
+    // Heliocentric longitude and latitude of the Earth in radians, its
+    // distance from the Sun in AU.
+    const long double l = (SumSeries(kEarthL0, tau1) + SumSeries(kEarthL1, tau1) * tau1 +
+                           SumSeries(kEarthL2, tau1) * tau2 + SumSeries(kEarthL3, tau1) * tau3) *
+                          1e-8L;
+    const long double b = (SumSeries(kEarthB0, tau1) + SumSeries(kEarthB1, tau1) * tau1 +
+                           SumSeries(kEarthB2, tau1) * tau2 + SumSeries(kEarthB3, tau1) * tau3) *
+                          1e-8L;
+    const long double r = (SumSeries(kEarthR0, tau1) + SumSeries(kEarthR1, tau1) * tau1 +
+                           SumSeries(kEarthR2, tau1) * tau2) *
+                          1e-8L;
+
+    // Geocentric longitude of the Sun, reduced to 0..2pi with a fraction that
+    // keeps the sign of its argument; the latitude is the Earth's, negated.
+    const long double turns = (l + kPi) / (2.0L * kPi);
+    long double theta = (turns - std::trunc(turns)) * (2.0L * kPi);
+    if (theta < 0.0L) {
+        theta += 2.0L * kPi;
+    }
+    const long double beta = -b;
+
+    result.Distance = static_cast<double>(r);
+    result.EclipticLongitude = static_cast<double>(theta * kDegreesPerRadianWide);
+    result.EclipticLatitude = static_cast<double>(beta * kDegreesPerRadianWide);
+
+    // Rectangular ecliptic coordinates, then the rotation from the dynamical
+    // ecliptic of J2000.0 to the FK5 equator of J2000.0.
+    const long double x = r * std::cos(beta) * std::cos(theta);
+    const long double y = r * std::cos(beta) * std::sin(theta);
+    const long double z = r * std::sin(beta);
+    result.X = static_cast<double>(x + 0.00000044036L * y - 0.000000190919L * z);
+    result.Y =
+        static_cast<double>(-0.000000479966L * x + 0.917482137087L * y - 0.397776982902L * z);
+    result.Z = static_cast<double>(0.397776982902L * y + 0.917482137087L * z);
+}
+
+}  // namespace astro
