@@ -57,7 +57,9 @@ TDateTime DayNumberToDateTime(DayNumber n) {
     if (n == kNoDay) {
         return 0.0;
     }
-    return static_cast<double>(n - kDateTimeEpochDay);
+    // Subtracted as doubles: every 32-bit n is exact there, while n - epoch in
+    // 32-bit integers would overflow near the lowest n.
+    return static_cast<double>(n) - static_cast<double>(kDateTimeEpochDay);
 }
 
 TDateTime DaySecondsToDateTime(DaySeconds s) {

@@ -1,6 +1,5 @@
 #include "datetime/picture_text.h"
 
-#include <cctype>
 #include <optional>
 
 #include "datetime/calendar.h"
@@ -15,20 +14,34 @@ using FieldOf = std::optional<int> (*)(char letter, const int fields[3]);
 
 std::optional<int> DateField(char letter, const int fields[3]) {
     switch (letter) {
-        case 'd': return fields[0];
-        case 'm': return fields[1];
-        case 'y': return fields[2];
-        default: return std::nullopt;
+        case 'd':
+            return fields[0];
+        case 'm':
+            return fields[1];
+        case 'y':
+            return fields[2];
+        default:
+            return std::nullopt;
     }
 }
 
 std::optional<int> TimeField(char letter, const int fields[3]) {
     switch (letter) {
-        case 'h': return fields[0];
-        case 'm': return fields[1];
-        case 's': return fields[2];
-        default: return std::nullopt;
+        case 'h':
+            return fields[0];
+        case 'm':
+            return fields[1];
+        case 's':
+            return fields[2];
+        default:
+            return std::nullopt;
     }
+}
+
+// Picture letters are ASCII; the C library's tolower would follow the
+// process locale, which a Qt program sets from the user's environment.
+char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 // Writes `value` right-aligned in `width` characters, keeping its last digits
@@ -48,8 +61,7 @@ std::string Render(std::string_view picture, const int fields[3], bool blank, Fi
     std::size_t i = 0;
     while (i < picture.size()) {
         const char c = picture[i];
-        const char lower =
-            static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const char lower = AsciiLower(c);
         const std::optional<int> value = fieldOf(lower, fields);
         if (!value) {
             if (c == separatorChar) {
