@@ -131,18 +131,33 @@ PeriodicSums PeriodicSumsAt(const MeanArguments& a) {
     return s;
 }
 
-}  // namespace
+// Longitude and latitude in radians (the longitude not reduced again) and
+// distance in km, each a double.
+struct EclipticRadians {
+    double Lambda;
+    double Beta;
+    double Delta;
+};
 
-// RA and Dec in degrees (RA 0..360, mean equinox of the date), Phase as the
-// signed illuminated fraction, Diameter, Parallax and Elongation in degrees.
-void MoonPositionUnchecked(DayStamp stamp, SkyPosition& result) {
+EclipticRadians EclipticAt(DayStamp stamp) {
     const double jd = JulianDayOfStamp(stamp);
     CenturyPowers p{};
     p.T = static_cast<double>((static_cast<long double>(jd) - 2451545.0L) / 36525.0L);
     p.T2 = static_cast<double>(static_cast<long double>(p.T) * p.T);
     p.T3 = static_cast<double>(static_cast<long double>(p.T2) * p.T);
     p.T4 = static_cast<double>(static_cast<long double>(p.T2) * p.T2);
+    const MeanArguments a = MeanArgumentsAt(p);
+    const PeriodicSums s = PeriodicSumsAt(a);
+    return {static_cast<double>(a.Lp + s.L / 1e6L / kDegreesPerRadianWide),
+            static_cast<double>(s.B / 1e6L / kDegreesPerRadianWide),
+            static_cast<double>(385000.56L + s.R / 1000.0L)};
+}
 
+}  // namespace
+
+// RA and Dec in degrees (RA 0..360, mean equinox of the date), Phase as the
+// signed illuminated fraction, Diameter, Parallax and Elongation in degrees.
+void MoonPositionUnchecked(DayStamp stamp, SkyPosition& result) {
     // The Sun's right ascension and declination in degrees, J2000.0 frame.
     SunCoordinates sun;
     SunPosition(stamp, sun);
@@ -151,14 +166,10 @@ void MoonPositionUnchecked(DayStamp stamp, SkyPosition& result) {
         ArcSine(static_cast<double>(static_cast<long double>(sun.Z) / sun.Distance)) *
         kDegreesPerRadianWide);
 
-    const MeanArguments a = MeanArgumentsAt(p);
-    const PeriodicSums s = PeriodicSumsAt(a);
-
-    // Ecliptic longitude and latitude in radians (the longitude not reduced
-    // again), distance in km.
-    const double lambda = static_cast<double>(a.Lp + s.L / 1e6L / kDegreesPerRadianWide);
-    const double beta = static_cast<double>(s.B / 1e6L / kDegreesPerRadianWide);
-    const double delta = static_cast<double>(385000.56L + s.R / 1000.0L);
+    const EclipticRadians ecliptic = EclipticAt(stamp);
+    const double lambda = ecliptic.Lambda;
+    const double beta = ecliptic.Beta;
+    const double delta = ecliptic.Delta;
 
     result.Parallax =
         static_cast<double>(ArcSine(static_cast<double>(6378.14L / delta)) * kDegreesPerRadianWide);
@@ -198,6 +209,12 @@ void MoonPositionUnchecked(DayStamp stamp, SkyPosition& result) {
     }
     result.Phase = phase;
     result.Elongation = psi;
+}
+
+MoonEcliptic MoonEclipticCoordinates(DayStamp stamp) {
+    const EclipticRadians e = EclipticAt(stamp);
+    return {static_cast<double>(e.Lambda * kDegreesPerRadianWide),
+            static_cast<double>(e.Beta * kDegreesPerRadianWide), e.Delta};
 }
 
 void MoonPosition(DayStamp stamp, SkyPosition& result) {

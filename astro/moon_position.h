@@ -15,6 +15,16 @@ struct SkyPosition {
     double Elongation = 0.0;  // degrees, -180..180, negative while waning
 };
 
+// The Moon's geocentric ecliptic position, mean equinox of the date.
+struct MoonEcliptic {
+    double Longitude = 0.0;  // degrees, not reduced to 0..360
+    double Latitude = 0.0;   // degrees
+    double Distance = 0.0;   // km, centre of the Earth to centre of the Moon
+};
+
+// The ecliptic position that MoonPositionUnchecked starts from; no stamp test.
+MoonEcliptic MoonEclipticCoordinates(DayStamp stamp);
+
 // An invalid stamp sets RA and Dec to -1.0 and leaves the other fields alone.
 void MoonPosition(DayStamp stamp, SkyPosition& result);
 
