@@ -1,0 +1,32 @@
+// The command line of selvar-report: what to compute and how to print it.
+#pragma once
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <QTimeZone>
+#include <optional>
+#include <variant>
+
+struct ReportOptions {
+    std::optional<QDate> Date;  // the local date; today when absent
+    std::optional<QTime> Time;  // the local time; the present time when absent
+    QTimeZone Zone = QTimeZone::systemTimeZone();
+    QLocale Locale = QLocale::system();
+    // Each absent one comes from the stored preferences.
+    std::optional<double> Longitude;
+    std::optional<double> Latitude;
+    std::optional<bool> IntegerDegrees;
+    bool Json = false;
+    bool Batch = false;
+    bool Help = false;
+};
+
+// The options, or a one-line message that names the offending argument.
+// `arguments` starts with the program name, as QCoreApplication gives it.
+std::variant<ReportOptions, QString> ParseReportArguments(const QStringList& arguments);
+
+// The text that --help prints.
+QString ReportUsage();

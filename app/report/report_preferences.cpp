@@ -1,0 +1,34 @@
+#include "app/report/report_preferences.h"
+
+#include <QFileInfo>
+
+#include "platform/registry_key.h"
+
+namespace {
+
+void LoadStoredPreferences(platform::DisplayPreferences& prefs) {
+#ifdef _WIN32
+    const platform::RegistryKey key;
+    platform::LoadDisplayPreferences(key, prefs);
+#else
+    const QString path = platform::RegistryKey::DefaultPath();
+    if (QFileInfo::exists(path)) {
+        const platform::RegistryKey key(path);
+        platform::LoadDisplayPreferences(key, prefs);
+    }
+#endif
+}
+
+}  // namespace
+
+platform::DisplayPreferences ReportPreferences(const ReportOptions& options) {
+    platform::DisplayPreferences prefs{platform::kDefaultIntegerDegrees,
+                                       platform::kDefaultLongitude, platform::kDefaultLatitude};
+    if (!options.IntegerDegrees || !options.Longitude || !options.Latitude) {
+        LoadStoredPreferences(prefs);
+    }
+    prefs.IntegerDegrees = options.IntegerDegrees.value_or(prefs.IntegerDegrees);
+    prefs.Longitude = options.Longitude.value_or(prefs.Longitude);
+    prefs.Latitude = options.Latitude.value_or(prefs.Latitude);
+    return prefs;
+}

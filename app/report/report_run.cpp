@@ -1,0 +1,109 @@
+#include "app/report/report_run.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <optional>
+
+#include "app/display/recalculation.h"
+#include "app/report/picked_date_time.h"
+#include "app/report/report_output.h"
+#include "app/report/report_preferences.h"
+#include "platform/registry_key.h"
+
+namespace {
+
+void Write(std::FILE* stream, const QByteArray& bytes) {
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+// What one report needs for its cycles; built once, shared by every line.
+class ReportCycle {
+  public:
+    ReportCycle(const ReportOptions& options, const platform::DisplayPreferences& prefs)
+        : json_(options.Json),
+          zone_(options.Zone),
+          formats_(platform::ReadUserFormatSettings(options.Locale)),
+          datePicture_(platform::ChooseDatePicture(formats_.ShortDateFormat)),
+          prefs_(prefs) {}
+
+    // Runs one cycle from fresh window texts; true when it gave the lines.
+    bool Run(const PickedDateTime& picked, std::FILE* out) const {
+        WindowTexts texts;
+        texts.lblDate = LocalDateCaption(formats_);
+        const DisplayContext context{zone_, formats_, datePicture_, prefs_};
+        const std::optional<QString> error =
+            RecalculateTexts(DateValue(picked.Date), TimeValue(picked.Time), context, texts);
+        if (error) {
+            WriteError(*error, out);
+            return false;
+        }
+        Write(out, json_ ? JsonLine(texts) : TextLines(texts));
+        return true;
+    }
+
+    void WriteError(const QString& message, std::FILE* out) const {
+        Write(out, json_ ? JsonErrorLine(message) : TextErrorLine(message));
+    }
+
+    bool Json() const { return json_; }
+
+  private:
+    bool json_;
+    platform::LocalTimeZone zone_;
+    platform::UserFormatSettings formats_;
+    QString datePicture_;
+    platform::DisplayPreferences prefs_;
+};
+
+PickedDateTime PickedOrNow(const ReportOptions& options) {
+    const QDateTime now = QDateTime::currentDateTimeUtc().toTimeZone(options.Zone);
+    return {options.Date.value_or(now.date()), options.Time.value_or(now.time())};
+}
+
+// One result per input line; the text blocks are separated by a blank line.
+int RunBatch(const ReportCycle& cycle, std::FILE* in, std::FILE* out) {
+    QFile input;
+    if (!input.open(in, QIODevice::ReadOnly)) {
+        cycle.WriteError(QStringLiteral("cannot read standard input"), out);
+        return kExitFailure;
+    }
+    int status = kExitSuccess;
+    int lineNumber = 0;
+    while (!input.atEnd()) {
+        const QString line = QString::fromUtf8(input.readLine()).trimmed();
+        ++lineNumber;
+        if (lineNumber > 1 && !cycle.Json()) {
+            Write(out, "\n");
+        }
+        const std::optional<PickedDateTime> picked = ParsePickedDateTime(line);
+        if (!picked) {
+            cycle.WriteError(QStringLiteral("line %1: expected YYYY-MM-DD HH:MM:SS with a date "
+                                            "from 1600-01-01 to 3999-12-31, got '%2'")
+                                 .arg(lineNumber)
+                                 .arg(line),
+                             out);
+            status = kExitFailure;
+        } else if (!cycle.Run(*picked, out)) {
+            status = kExitFailure;
+        }
+    }
+    return status;
+}
+
+}  // namespace
+
+int RunReport(const ReportOptions& options, std::FILE* in, std::FILE* out, std::FILE* err) {
+    platform::DisplayPreferences prefs;
+    try {
+        prefs = ReportPreferences(options);
+    } catch (const platform::ERegistryException& error) {
+        Write(err, QByteArray("selvar-report: ") + error.what() + '\n');
+        return kExitFailure;
+    }
+    const ReportCycle cycle(options, prefs);
+    if (options.Batch) {
+        return RunBatch(cycle, in, out);
+    }
+    return cycle.Run(PickedOrNow(options), out) ? kExitSuccess : kExitFailure;
+}
