@@ -9,13 +9,19 @@
 
 namespace platform {
 
-// Local wall-clock fields of a TDateTime as a QDateTime without a zone
-// (Qt::LocalTime is not used: the zone is always explicit).
+// The wall-clock fields of a TDateTime; no zone is implied. The time of day
+// is rounded to the nearest millisecond first (a value that rounds up to
+// midnight belongs to the next day), and the date is the whole day below the
+// value (floor), before 1899 as after it. A NaN or infinite value gives an
+// invalid QDate and QTime.
 QDate DateOf(datetime::TDateTime value);
 QTime TimeOf(datetime::TDateTime value);  // rounded to the millisecond
 
-datetime::TDateTime ToDateTime(const QDate& date);   // 0h of the date
-datetime::TDateTime ToDateTime(const QTime& time);   // fraction of a day
+// 0h of the date; an invalid QDate gives NaN, which every date routine
+// treats as "no date".
+datetime::TDateTime ToDateTime(const QDate& date);
+// The time of day as a fraction of a day; an invalid QTime gives 0.0.
+datetime::TDateTime ToDateTime(const QTime& time);
 datetime::TDateTime ToDateTime(const QDate& date, const QTime& time);
 
 }  // namespace platform

@@ -1,1 +1,160 @@
 #include "platform/local_time_zone.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+constexpr qint64 kMillisecondsPerDay = 86400000;
+// Days from 30 December 1899 (TDateTime zero) to 1 January 1970 (epoch).
+constexpr qint64 kUnixEpochAsDateTime = 25569;
+// No offset of the tz database reaches a day (the extremes, local mean times
+// of the nineteenth century, stay below 16 hours), so every UTC instant whose
+// wall clock can read a given local time lies within a day of it.
+constexpr qint64 kSearchWindowMs = kMillisecondsPerDay;
+// Beyond this many days from 1899 no calendar date is meaningful.
+constexpr double kMaxDays = 1.0e9;
+
+// A TDateTime read as milliseconds since 1970 (the fields of its wall clock,
+// as if they were UTC). False for a NaN, an infinity or a value out of range.
+bool ToEpochMs(datetime::TDateTime value, qint64& ms) {
+    if (!std::isfinite(value)) {
+        return false;
+    }
+    double days = std::floor(value);
+    if (std::fabs(days) > kMaxDays) {
+        return false;
+    }
+    const qint64 dayMs = std::llrint(static_cast<long double>(value - days) * kMillisecondsPerDay);
+    ms = (static_cast<qint64>(days) - kUnixEpochAsDateTime) * kMillisecondsPerDay + dayMs;
+    return true;
+}
+
+datetime::TDateTime FromEpochMs(qint64 ms) {
+    qint64 days = ms / kMillisecondsPerDay;
+    qint64 rest = ms % kMillisecondsPerDay;
+    if (rest < 0) {
+        rest += kMillisecondsPerDay;
+        days -= 1;
+    }
+    return static_cast<double>(days + kUnixEpochAsDateTime) +
+           static_cast<double>(rest) / kMillisecondsPerDay;
+}
+
+QDateTime UtcInstant(qint64 ms) {
+    return QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc());
+}
+
+QString WallClockText(qint64 localMs) {
+    return UtcInstant(localMs).toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+}
+
+[[noreturn]] void ThrowNotADateTime() {
+    throw ELocalTimeInvalid("The local time is not a valid date and time.");
+}
+
+[[noreturn]] void ThrowSkipped(qint64 localMs) {
+    const QString text = QStringLiteral(
+                             "The local time %1 is invalid: it lies in the missing period "
+                             "before daylight saving time.")
+                             .arg(WallClockText(localMs));
+    throw ELocalTimeInvalid(text.toStdString());
+}
+
+QTimeZone ValidOrThrow(QTimeZone zone) {
+    if (!zone.isValid()) {
+        throw std::invalid_argument("Unknown time zone.");
+    }
+    return zone;
+}
+
+// The UTC instant whose wall clock in this zone reads `localMs`. Every offset
+// in force within a day of the local time is a candidate; a candidate o is a
+// solution when the offset in force at localMs - o is o itself. No solution:
+// the local time was skipped. Several: it was repeated, and the latest
+// instant (the smallest offset, in force after the clocks went back) counts.
+// This holds for any kind of change, daylight saving or a new standard
+// offset, because it never asks whether an offset is daylight time.
+qint64 UniversalMsOf(const QTimeZone& zone, qint64 localMs) {
+    const QDateTime from = UtcInstant(localMs - kSearchWindowMs);
+    const QDateTime to = UtcInstant(localMs + kSearchWindowMs);
+
+    QList<int> candidates{zone.offsetFromUtc(from)};
+    for (const QTimeZone::OffsetData& change : zone.transitions(from, to)) {
+        candidates.append(change.offsetFromUtc);
+    }
+
+    qint64 best = 0;
+    bool found = false;
+    for (int offset : candidates) {
+        const qint64 utcMs = localMs - qint64{offset} * 1000;
+        if (zone.offsetFromUtc(UtcInstant(utcMs)) == offset && (!found || utcMs > best)) {
+            best = utcMs;
+            found = true;
+        }
+    }
+    if (!found) {
+        ThrowSkipped(localMs);
+    }
+    return best;
+}
+
+}  // namespace
+
+LocalTimeZone::LocalTimeZone() : zone_(QTimeZone::systemTimeZone()) {
+    // A machine without a readable zone setting runs on UTC.
+    if (!zone_.isValid()) {
+        zone_ = QTimeZone::utc();
+    }
+}
+
+LocalTimeZone::LocalTimeZone(QTimeZone zone) : zone_(ValidOrThrow(std::move(zone))) {}
+
+QString LocalTimeZone::DisplayName(datetime::TDateTime local) const {
+    qint64 localMs = 0;
+    if (!ToEpochMs(local, localMs)) {
+        ThrowNotADateTime();
+    }
+    const QDateTime at = UtcInstant(UniversalMsOf(zone_, localMs));
+    QString name = zone_.displayName(at, QTimeZone::LongName);
+    // Zones that the locale data does not name still show their abbreviation.
+    if (name.isEmpty()) {
+        name = zone_.abbreviation(at);
+    }
+    return name;
+}
+
+int LocalTimeZone::OffsetSeconds(datetime::TDateTime local) const {
+    qint64 localMs = 0;
+    if (!ToEpochMs(local, localMs)) {
+        ThrowNotADateTime();
+    }
+    return static_cast<int>((localMs - UniversalMsOf(zone_, localMs)) / 1000);
+}
+
+datetime::TDateTime LocalTimeZone::LocalToUniversal(datetime::TDateTime local) const {
+    qint64 localMs = 0;
+    if (!ToEpochMs(local, localMs)) {
+        ThrowNotADateTime();
+    }
+    return FromEpochMs(UniversalMsOf(zone_, localMs));
+}
+
+datetime::TDateTime LocalTimeZone::UniversalToLocal(datetime::TDateTime universal) const {
+    qint64 utcMs = 0;
+    // Nothing to convert: a value that is no instant is handed back unchanged.
+    if (!ToEpochMs(universal, utcMs)) {
+        return universal;
+    }
+    const int offset = zone_.offsetFromUtc(UtcInstant(utcMs));
+    return FromEpochMs(utcMs + qint64{offset} * 1000);
+}
+
+}  // namespace platform

@@ -14,12 +14,12 @@ namespace platform {
 // Raised for a local time inside the period skipped when the clocks go
 // forward. The message names the local date and time.
 class ELocalTimeInvalid : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class LocalTimeZone {
-public:
+  public:
     // The system's zone.
     LocalTimeZone();
     // A named zone, as tests and the report pass it.
@@ -43,7 +43,7 @@ public:
     // Universal Time to local time; never fails.
     datetime::TDateTime UniversalToLocal(datetime::TDateTime universal) const;
 
-private:
+  private:
     QTimeZone zone_;
 };
 

@@ -1,1 +1,61 @@
 #include "platform/registry_key.h"
+
+#include <QStandardPaths>
+
+#include "platform/registry_store.h"
+
+namespace platform {
+
+struct RegistryKey::Impl {
+    std::unique_ptr<RegistryStore> store;
+};
+
+namespace {
+
+std::unique_ptr<RegistryStore> OpenStore(const QString& iniPath) {
+#ifdef _WIN32
+    // The program's own key; a named file (as tests give) stays an INI file,
+    // so that tests never touch the user's registry.
+    if (iniPath.isEmpty()) {
+        return OpenWin32Store();
+    }
+    return OpenIniStore(iniPath);
+#else
+    return OpenIniStore(iniPath.isEmpty() ? RegistryKey::DefaultPath() : iniPath);
+#endif
+}
+
+}  // namespace
+
+ERegistryException InvalidDataTypeError(const QString& name) {
+    return ERegistryException(QStringLiteral("Invalid data type for '%1'").arg(name).toStdString());
+}
+
+ERegistryException FailedToGetDataError(const QString& name) {
+    return ERegistryException(
+        QStringLiteral("Failed to get data for '%1'").arg(name).toStdString());
+}
+
+RegistryKey::RegistryKey(const QString& iniPath)
+    : impl_(std::make_unique<Impl>(Impl{OpenStore(iniPath)})) {}
+
+RegistryKey::~RegistryKey() = default;
+
+QString RegistryKey::DefaultPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Quillon/Selvar.ini");
+}
+
+RegistryValueType RegistryKey::TypeOf(const QString& name) const {
+    return Read(name).Type;
+}
+
+RegistryValue RegistryKey::Read(const QString& name) const {
+    return impl_->store->Read(name);
+}
+
+void RegistryKey::WriteAll(const std::vector<RegistryValue>& values) {
+    impl_->store->WriteAll(values);
+}
+
+}  // namespace platform

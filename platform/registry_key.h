@@ -15,10 +15,19 @@ namespace platform {
 // Errors of the store: an invalid data type, failed to get data, or a
 // failure to open or write the key. The message names the value.
 class ERegistryException : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
+// The two reading errors of the stored preferences, naming the value:
+// "Invalid data type for 'Name'" and "Failed to get data for 'Name'".
+ERegistryException InvalidDataTypeError(const QString& name);
+ERegistryException FailedToGetDataError(const QString& name);
+
+// Text (REG_SZ), 32-bit number (REG_DWORD), binary (REG_BINARY); Other is any
+// other form found in the store. In the INI file a text is a plain value, a
+// binary a QSettings @ByteArray and a number a QSettings @Variant holding an
+// integer (see ini_registry_store.cpp).
 enum class RegistryValueType { Absent, Text, Number32, Binary, Other };
 
 struct RegistryValue {
@@ -30,9 +39,11 @@ struct RegistryValue {
 };
 
 class RegistryKey {
-public:
+  public:
     // Opens the program's key, creating it when it does not exist. An empty
-    // path means the default place; tests pass a file in a temporary folder.
+    // path means the default place (on Windows the registry key itself);
+    // tests pass a file in a temporary folder, an INI file on every system.
+    // Throws ERegistryException when the key cannot be created.
     explicit RegistryKey(const QString& iniPath = QString());
     ~RegistryKey();
     RegistryKey(const RegistryKey&) = delete;
@@ -41,14 +52,18 @@ public:
     // The default INI path (unused on Windows).
     static QString DefaultPath();
 
+    // A value as stored; Type is Absent when there is none. Throws
+    // ERegistryException when the key cannot be read (a file that is not a
+    // valid INI file included).
     RegistryValueType TypeOf(const QString& name) const;
     RegistryValue Read(const QString& name) const;
 
     // Writes every value, or none of them: a failure leaves the stored
-    // values as they were and throws ERegistryException.
+    // values as they were and throws ERegistryException. A value of type
+    // Absent is deleted; one of type Other cannot be written (throws).
     void WriteAll(const std::vector<RegistryValue>& values);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

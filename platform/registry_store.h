@@ -1,0 +1,29 @@
+// The back ends of RegistryKey: an INI file through QSettings, and on Windows
+// the real registry key. Internal to the platform layer.
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "platform/registry_key.h"
+
+namespace platform {
+
+class RegistryStore {
+  public:
+    virtual ~RegistryStore() = default;
+    virtual RegistryValue Read(const QString& name) const = 0;
+    // All values or none; throws ERegistryException on failure.
+    virtual void WriteAll(const std::vector<RegistryValue>& values) = 0;
+};
+
+// Opens (and creates when absent) the INI file at `path` and its folder.
+std::unique_ptr<RegistryStore> OpenIniStore(const QString& path);
+
+#ifdef _WIN32
+// Opens (and creates when absent) HKEY_CURRENT_USER\Software\Quillon\Selvar.
+std::unique_ptr<RegistryStore> OpenWin32Store();
+#endif
+
+}  // namespace platform
