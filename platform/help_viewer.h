@@ -9,10 +9,13 @@ namespace platform {
 // The help context of the About box's topic.
 inline constexpr int kAboutHelpContext = 10;
 
-// Opens the help window at its table of contents.
+// Opens the help window at its table of contents. The window is a child
+// window of `parent`'s window (one per owner, reused), or a window of its own
+// when `parent` is null.
 void ShowHelpContents(QWidget* parent);
 
-// Opens the help window at the topic of a help context.
+// Opens the help window at the topic of a help context; an unknown context
+// opens the contents.
 void ShowHelpTopic(QWidget* parent, int helpContext);
 
 }  // namespace platform
