@@ -1,0 +1,368 @@
+#include "app/lunar.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimeEdit>
+#include <exception>
+
+#include "app/display/display_context.h"
+#include "app/display/recalculation.h"
+#include "app/picker_formats.h"
+#include "app/picker_range.h"
+#include "dialogs/about.h"
+#include "dialogs/prefs.h"
+#include "platform/application.h"
+#include "platform/clock_change_watch.h"
+#include "platform/date_time_conversion.h"
+#include "platform/help_viewer.h"
+#include "platform/hint_switch.h"
+#include "platform/registry_key.h"
+
+namespace {
+
+// A label at its design place with its design caption; it sizes itself to
+// its text, left-aligned.
+QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QString& caption) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& place,
+                        const QString& caption, const QString& hint) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    platform::SetHint(button, hint);
+    return button;
+}
+
+void SetLabelText(QLabel* label, const QString& text) {
+    if (label->text() != text) {
+        label->setText(text);
+    }
+    label->adjustSize();
+}
+
+// The first widget to receive a key in `window`: its focused control, or the
+// window itself when no control has the focus.
+const QWidget* KeyTarget(const QWidget* window) {
+    const QWidget* focused = window->focusWidget();
+    return focused ? focused : window;
+}
+
+}  // namespace
+
+TMain::TMain(MainServices services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      services_(std::move(services)),
+      zone_(services_.Zone) {
+    setObjectName(QStringLiteral("Main"));
+    BuildControls();
+    ConnectHandlers();
+    qApp->installEventFilter(this);
+    FormCreate();
+}
+
+TMain::~TMain() = default;
+
+void TMain::BuildControls() {
+    // A sans with the metrics of the original 8-point dialog font, at the
+    // same pixel height.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    setFont(font);
+    setWindowTitle(texts_.Caption);
+    setFixedSize(kClientWidth, kClientHeight);
+    move(461, 163);
+    setStatusTip(QStringLiteral("Press F1 for help..."));
+
+    lblDate = MakeLabel(this, "lblDate", 8, 2, texts_.lblDate);
+    lblLocalTime = MakeLabel(this, "lblLocalTime", 160, 2, texts_.lblLocalTime);
+
+    dtpDate = new QDateEdit(this);
+    dtpDate->setObjectName(QStringLiteral("dtpDate"));
+    dtpDate->setGeometry(8, 20, 109, 21);
+    dtpDate->setLocale(services_.Locale);
+    dtpDate->setCalendarPopup(true);
+    dtpDate->setDateRange(FirstPickerDate(), LastPickerDate());
+    dtpDate->setDisplayFormat(DatePickerFormat(services_.Locale));
+    platform::SetHint(dtpDate, QStringLiteral("Enter local date or click on button"));
+
+    dtpTime = new QTimeEdit(this);
+    dtpTime->setObjectName(QStringLiteral("dtpTime"));
+    dtpTime->setGeometry(160, 20, 109, 21);
+    dtpTime->setLocale(services_.Locale);
+    dtpTime->setTimeRange(QTime(0, 0), QTime(23, 59, 59));
+    dtpTime->setDisplayFormat(TimePickerFormat(services_.Locale));
+    platform::SetHint(dtpTime,
+                      QStringLiteral("Enter local time of observation or use spin control"));
+
+    lblRA = MakeLabel(this, "lblRA", 8, 52, texts_.lblRA);
+    lblDec = MakeLabel(this, "lblDec", 160, 52, texts_.lblDec);
+    lMoonPhase = MakeLabel(this, "lMoonPhase", 8, 76, QStringLiteral("Lunar Phase:"));
+    lblMoonPhase = MakeLabel(this, "lblMoonPhase", 91, 76, texts_.lblMoonPhase);
+    lNewMoon = MakeLabel(this, "lNewMoon", 8, 104, QStringLiteral("New Moon:"));
+    lblNewMoon = MakeLabel(this, "lblNewMoon", 91, 104, texts_.lblNewMoon);
+    lFirstQtr = MakeLabel(this, "lFirstQtr", 8, 124, QStringLiteral("First Quarter:"));
+    lblFirstQtr = MakeLabel(this, "lblFirstQtr", 91, 124, texts_.lblFirstQtr);
+    lFullMoon = MakeLabel(this, "lFullMoon", 8, 144, QStringLiteral("Full Moon:"));
+    lblFullMoon = MakeLabel(this, "lblFullMoon", 91, 144, texts_.lblFullMoon);
+    lLastQtr = MakeLabel(this, "lLastQtr", 8, 164, QStringLiteral("Last Quarter:"));
+    lblLastQtr = MakeLabel(this, "lblLastQtr", 91, 164, texts_.lblLastQtr);
+    lblMoonRise = MakeLabel(this, "lblMoonRise", 8, 192, texts_.lblMoonRise);
+    lblMoonSet = MakeLabel(this, "lblMoonSet", 8, 211, texts_.lblMoonSet);
+
+    bSettings = MakeButton(this, "bSettings", QRect(184, 227, 75, 25), QStringLiteral("&Settings"),
+                           QStringLiteral("Set location and display settings"));
+    bNow = MakeButton(this, "bNow", QRect(265, 227, 75, 25), QStringLiteral("&Now"),
+                      QStringLiteral("Reset to current date and time"));
+    lblMTerm = MakeLabel(this, "lblMTerm", 8, 240, texts_.lblMTerm);
+
+    cbHints = new QCheckBox(QStringLiteral("Hints"), this);
+    cbHints->setObjectName(QStringLiteral("cbHints"));
+    cbHints->setGeometry(210, 260, 49, 17);
+    cbHints->setChecked(false);
+    cbHints->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+    platform::SetHint(cbHints, QStringLiteral("Display \"fly-over\" help"));
+
+    bExit = MakeButton(this, "bExit", QRect(265, 258, 75, 25), QStringLiteral("E&xit"),
+                       QStringLiteral("Close program"));
+    lblETerm = MakeLabel(this, "lblETerm", 8, 262, texts_.lblETerm);
+
+    StatusBar = new QWidget(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setGeometry(0, 289, kClientWidth, 17);
+    // Panels of 130, 102 and 116 pixels; the last one takes what is left of
+    // the window's width.
+    const int panelLefts[3] = {0, 130, 232};
+    const int panelWidths[3] = {130, 102, kClientWidth - 232};
+    for (int i = 0; i < 3; ++i) {
+        auto* panel = new QLabel(StatusBar);
+        panel->setObjectName(QStringLiteral("StatusBar%1").arg(i));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setIndent(2);
+        panel->setGeometry(panelLefts[i], 0, panelWidths[i], 17);
+        StatusPanels[i] = panel;
+    }
+
+    QWidget::setTabOrder(dtpDate, dtpTime);
+    QWidget::setTabOrder(dtpTime, bNow);
+    QWidget::setTabOrder(bNow, bExit);
+    QWidget::setTabOrder(bExit, bSettings);
+    dtpDate->setFocus();
+
+    clockWatch_ = new platform::ClockChangeWatch(this);
+    clockWatch_->setObjectName(QStringLiteral("clockChangeWatch"));
+}
+
+void TMain::ConnectHandlers() {
+    connect(dtpDate, &QDateEdit::dateChanged, this, &TMain::dtpDateChange);
+    connect(dtpTime, &QTimeEdit::timeChanged, this, &TMain::dtpTimeChange);
+    connect(bNow, &QPushButton::clicked, this, &TMain::bNowClick);
+    connect(bSettings, &QPushButton::clicked, this, &TMain::bSettingsClick);
+    connect(bExit, &QPushButton::clicked, this, &TMain::bExitClick);
+    connect(cbHints, &QCheckBox::clicked, this, &TMain::cbHintsClick);
+    connect(clockWatch_, &platform::ClockChangeWatch::ClockChanged, this, &TMain::ClockChanged);
+}
+
+void TMain::ShowTexts(const WindowTexts& texts) {
+    texts_ = texts;
+    setWindowTitle(texts.Caption);
+    SetLabelText(lblDate, texts.lblDate);
+    SetLabelText(lblLocalTime, texts.lblLocalTime);
+    SetLabelText(lblRA, texts.lblRA);
+    SetLabelText(lblDec, texts.lblDec);
+    SetLabelText(lblMoonPhase, texts.lblMoonPhase);
+    SetLabelText(lblNewMoon, texts.lblNewMoon);
+    SetLabelText(lblFirstQtr, texts.lblFirstQtr);
+    SetLabelText(lblFullMoon, texts.lblFullMoon);
+    SetLabelText(lblLastQtr, texts.lblLastQtr);
+    SetLabelText(lblMoonRise, texts.lblMoonRise);
+    SetLabelText(lblMoonSet, texts.lblMoonSet);
+    SetLabelText(lblMTerm, texts.lblMTerm);
+    SetLabelText(lblETerm, texts.lblETerm);
+    for (int i = 0; i < 3; ++i) {
+        StatusPanels[i]->setText(texts.StatusPanels[static_cast<std::size_t>(i)]);
+    }
+}
+
+void TMain::Recalculate() {
+    WindowTexts next = texts_;
+    const DisplayContext context{zone_, UserFormatSettings, DatePicture, DisplayPreferences};
+    const std::optional<QString> error =
+        RecalculateTexts(platform::ToDateTime(dtpDate->date()),
+                         platform::ToDateTime(dtpTime->time()), context, next);
+    ShowTexts(next);
+    if (error) {
+        QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), *error,
+                        QMessageBox::Ok, this);
+        box.exec();
+    }
+    emit Recalculated();
+}
+
+void TMain::SetPickerDate(const QDate& date) {
+    CheckPickerDate(date, services_.Locale, UserFormatSettings.ShortDateFormat);
+    const QSignalBlocker quiet(dtpDate);
+    dtpDate->setDate(date);
+}
+
+void TMain::SetPickerTime(const QTime& time) {
+    const QSignalBlocker quiet(dtpTime);
+    dtpTime->setTime(time);
+}
+
+void TMain::FormCreate() {
+    // A registry error, or a present date outside the pickers' range, goes to
+    // the default error box and skips the remaining steps: the window then
+    // shows its design captions.
+    try {
+        {
+            const platform::RegistryKey key(services_.RegistryPath);
+            platform::LoadDisplayPreferences(key, DisplayPreferences);
+        }
+        UserFormatSettings = platform::ReadUserFormatSettings(services_.Locale);
+        DatePicture = platform::ChooseDatePicture(UserFormatSettings.ShortDateFormat);
+        WindowTexts texts = texts_;
+        texts.lblDate = LocalDateCaption(UserFormatSettings);
+        ShowTexts(texts);
+        const QDateTime now = services_.Now();
+        SetPickerDate(now.date());
+        SetPickerTime(now.time());
+        platform::HintSwitch::Instance().SetEnabled(false);
+        Recalculate();
+    } catch (const std::exception& error) {
+        platform::Application::ShowException(error);
+    }
+}
+
+void TMain::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Only the window's free area: not a label, button or panel.
+    if (event->button() == Qt::LeftButton && childAt(event->position().toPoint()) == nullptr) {
+        FormDblClick();
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void TMain::FormDblClick() {
+    TAboutBox about(this);
+    about.exec();
+}
+
+bool TMain::IsFirstKeyReceiver(const QObject* watched) const {
+    if (!watched->isWidgetType()) {
+        return false;
+    }
+    const QWidget* window = static_cast<const QWidget*>(watched)->window();
+    // A drop-down of a control (the date picker's calendar) belongs to this
+    // window; a dialog opened from it does not.
+    const QWidget* owner = window;
+    while (owner != this && owner->windowType() == Qt::Popup && owner->parentWidget() != nullptr) {
+        owner = owner->parentWidget()->window();
+    }
+    return owner == this && watched == KeyTarget(window);
+}
+
+bool TMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && IsFirstKeyReceiver(watched)) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        FormKeyDown(key);
+        if (watched == dtpDate && dtpDateKeyDown(key)) {
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TMain::FormKeyDown(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_F1 || key.key() == Qt::Key_Help) {
+        platform::ShowHelpContents(this);
+    }
+}
+
+bool TMain::dtpDateKeyDown(const QKeyEvent& key) {
+    // The picker would step its current field by itself on these keys; the
+    // window steps the whole date by a month instead, so the key is used up.
+    switch (key.key()) {
+        case Qt::Key_PageUp:
+            StepMonth(-1);
+            return true;
+        case Qt::Key_PageDown:
+            StepMonth(1);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void TMain::StepMonth(int months) {
+    // addMonths keeps the day of the month, or takes the target month's last
+    // day when it is shorter (31 January -> 28 or 29 February).
+    try {
+        SetPickerDate(dtpDate->date().addMonths(months));
+    } catch (const EDateRangeError& error) {
+        platform::Application::ShowException(error);
+        return;
+    }
+    Recalculate();
+}
+
+void TMain::dtpDateChange() {
+    Recalculate();
+    dtpDate->setFocus();
+}
+
+void TMain::dtpTimeChange() {
+    Recalculate();
+    dtpTime->setFocus();
+}
+
+void TMain::bNowClick() {
+    const QDateTime now = services_.Now();
+    try {
+        SetPickerDate(now.date());
+    } catch (const EDateRangeError& error) {
+        platform::Application::ShowException(error);
+        return;
+    }
+    SetPickerTime(now.time());
+    Recalculate();
+    dtpDate->setFocus();
+}
+
+void TMain::bSettingsClick() {
+    {
+        TUserPrefs settings(DisplayPreferences, UserFormatSettings, services_.RegistryPath, this);
+        settings.exec();
+    }
+    Recalculate();
+}
+
+void TMain::bExitClick() {
+    close();
+}
+
+void TMain::cbHintsClick() {
+    platform::HintSwitch::Instance().SetEnabled(cbHints->isChecked());
+}
+
+void TMain::ClockChanged() {
+    Recalculate();
+}

@@ -1,0 +1,121 @@
+// The main window: two pickers for the local date and time of observation,
+// the lines of the Moon's figures, and the handlers that recalculate them.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "app/display/window_texts.h"
+#include "app/main_services.h"
+#include "platform/display_preferences.h"
+#include "platform/local_time_zone.h"
+#include "platform/user_format_settings.h"
+
+class QCheckBox;
+class QDate;
+class QDateEdit;
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class QTime;
+class QTimeEdit;
+
+namespace platform {
+class ClockChangeWatch;
+}
+
+class TMain : public QWidget {
+    Q_OBJECT
+  public:
+    // Client size. The width is 18 pixels more than the original 348 so that
+    // the longest zone name ("Australian Central Western Standard Time") fits
+    // after x = 160 in an 11-pixel sans font.
+    static constexpr int kClientWidth = 366;
+    static constexpr int kClientHeight = 306;
+
+    // Builds the controls and runs FormCreate.
+    explicit TMain(MainServices services = MainServices(), QWidget* parent = nullptr);
+    ~TMain() override;
+
+    // Turns the picked local date and time into Universal Time and rewrites
+    // every line. A failed time-zone conversion is shown in a message box and
+    // the lines keep what they showed.
+    void Recalculate();
+
+    // Copies the texts into the labels, status panels and caption.
+    void ShowTexts(const WindowTexts& texts);
+
+    const WindowTexts& Texts() const { return texts_; }
+    const platform::DisplayPreferences& Preferences() const { return DisplayPreferences; }
+    const platform::UserFormatSettings& FormatSettings() const { return UserFormatSettings; }
+    const QString& Picture() const { return DatePicture; }
+
+  signals:
+    // Emitted at the end of every Recalculate, whether or not it succeeded.
+    void Recalculated();
+
+  protected:
+    // Key preview: sees every key for this window before the focused control.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    void BuildControls();
+    void ConnectHandlers();
+    bool IsFirstKeyReceiver(const QObject* watched) const;
+    // Set a picker without running the change handlers. The date throws
+    // EDateRangeError outside the pickers' range and leaves the picker as it was.
+    void SetPickerDate(const QDate& date);
+    void SetPickerTime(const QTime& time);
+    void StepMonth(int months);
+
+    void FormCreate();
+    void FormDblClick();
+    void FormKeyDown(const QKeyEvent& key);
+    bool dtpDateKeyDown(const QKeyEvent& key);  // true: the key is used up
+    void dtpDateChange();
+    void dtpTimeChange();
+    void bNowClick();
+    void bSettingsClick();
+    void bExitClick();
+    void cbHintsClick();
+    void ClockChanged();
+
+    MainServices services_;
+    platform::LocalTimeZone zone_;
+    WindowTexts texts_;
+
+    // Live from the creation of the window to the end of the program; the
+    // settings dialog edits DisplayPreferences in place.
+    platform::DisplayPreferences DisplayPreferences;
+    platform::UserFormatSettings UserFormatSettings;
+    QString DatePicture;
+
+    QLabel* lblDate = nullptr;
+    QLabel* lblLocalTime = nullptr;
+    QDateEdit* dtpDate = nullptr;
+    QTimeEdit* dtpTime = nullptr;
+    QLabel* lblRA = nullptr;
+    QLabel* lblDec = nullptr;
+    QLabel* lMoonPhase = nullptr;
+    QLabel* lblMoonPhase = nullptr;
+    QLabel* lNewMoon = nullptr;
+    QLabel* lblNewMoon = nullptr;
+    QLabel* lFirstQtr = nullptr;
+    QLabel* lblFirstQtr = nullptr;
+    QLabel* lFullMoon = nullptr;
+    QLabel* lblFullMoon = nullptr;
+    QLabel* lLastQtr = nullptr;
+    QLabel* lblLastQtr = nullptr;
+    QLabel* lblMoonRise = nullptr;
+    QLabel* lblMoonSet = nullptr;
+    QPushButton* bSettings = nullptr;
+    QPushButton* bNow = nullptr;
+    QLabel* lblMTerm = nullptr;
+    QCheckBox* cbHints = nullptr;
+    QPushButton* bExit = nullptr;
+    QLabel* lblETerm = nullptr;
+    QWidget* StatusBar = nullptr;
+    QLabel* StatusPanels[3] = {nullptr, nullptr, nullptr};
+    platform::ClockChangeWatch* clockWatch_ = nullptr;
+};

@@ -1,0 +1,34 @@
+#include "app/picker_range.h"
+
+QDate FirstPickerDate() {
+    return QDate(1989, 1, 1);
+}
+
+QDate LastPickerDate() {
+    return QDate(2050, 12, 31);
+}
+
+namespace {
+
+QString ShortDateText(const QDate& date, const QLocale& locale, const QString& shortDateFormat) {
+    return shortDateFormat.isEmpty() ? locale.toString(date, QLocale::ShortFormat)
+                                     : locale.toString(date, shortDateFormat);
+}
+
+}  // namespace
+
+void CheckPickerDate(const QDate& date, const QLocale& locale, const QString& shortDateFormat) {
+    if (!date.isValid()) {
+        throw EDateRangeError("Invalid date");
+    }
+    if (date < FirstPickerDate()) {
+        throw EDateRangeError(QStringLiteral("Date out of range: the earliest date is %1")
+                                  .arg(ShortDateText(FirstPickerDate(), locale, shortDateFormat))
+                                  .toStdString());
+    }
+    if (date > LastPickerDate()) {
+        throw EDateRangeError(QStringLiteral("Date out of range: the latest date is %1")
+                                  .arg(ShortDateText(LastPickerDate(), locale, shortDateFormat))
+                                  .toStdString());
+    }
+}
