@@ -6,6 +6,8 @@
 #include "astro/moon_position.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstdlib>
 
 #include "astro/elp_moon_terms.h"
 #include "astro/guarded_trig.h"
@@ -92,6 +94,32 @@ long double EccentricityWeighted(int coefficient, int m, long double e) {
             return c;
     }
 }
+
+// The truncation of the tables: the longitude rows are those of magnitude
+// 500 and more, the latitude rows those of 223 and more, and 46 rows carry a
+// distance term.
+constexpr int Magnitude(int v) {
+    return v < 0 ? -v : v;
+}
+
+constexpr bool RowsUsedAreTheLargest() {
+    for (std::size_t row = 0; row < elp::kTable47A.size(); ++row) {
+        if ((Magnitude(elp::kTable47A[row].SigmaL) >= 500) != (row < elp::kLongitudeRowsUsed)) {
+            return false;
+        }
+    }
+    for (std::size_t row = 0; row < elp::kTable47B.size(); ++row) {
+        if ((Magnitude(elp::kTable47B[row].SigmaB) >= 223) != (row < elp::kLatitudeRowsUsed)) {
+            return false;
+        }
+    }
+    int distanceRows = 0;
+    for (const elp::LongitudeDistanceTerm& term : elp::kTable47A) {
+        distanceRows += term.SigmaR != 0 ? 1 : 0;
+    }
+    return distanceRows == 46;
+}
+static_assert(RowsUsedAreTheLargest());
 
 // The periodic sums with their additive terms: longitude and latitude in
 // 1e-6 degree, distance in 1e-3 km.
