@@ -2,9 +2,16 @@
 // Moon, First Quarter, Full Moon and Last Quarter in the month.
 #pragma once
 
+#include <array>
+
 #include "app/display/display_context.h"
 #include "app/display/window_texts.h"
+#include "astro/phase_times.h"
 #include "datetime/types.h"
+
+// The instants of the four principal phases in one month, in the order New
+// Moon, First Quarter, Full Moon, Last Quarter.
+using MonthPhaseEvents = std::array<astro::EventPair, 4>;
 
 // universal: the instant of the cycle in Universal Time; its UT date chooses
 // the month of the events. pickedLocalDay: the day of the date the user
@@ -13,3 +20,9 @@
 // lblFullMoon, lblLastQtr and then lblMoonPhase.
 void ShowPhaseLines(datetime::DayStamp universal, datetime::DayNumber pickedLocalDay,
                     const DisplayContext& context, WindowTexts& texts);
+
+// The same from the engine's results: the signed illuminated fraction and
+// the month's events.
+void WritePhaseLines(double phaseFraction, const MonthPhaseEvents& events,
+                     datetime::DayNumber pickedLocalDay, const DisplayContext& context,
+                     WindowTexts& texts);

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "app/display/local_time_text.h"
-#include "astro/rise_set.h"
 
 namespace {
 
@@ -33,10 +32,16 @@ QString EventLine(const QString& prefix, datetime::DayNumber universalDay, std::
 
 }  // namespace
 
+void WriteRiseSetLines(datetime::DayNumber universalDay, astro::RiseSetTimes times,
+                       const DisplayContext& context, WindowTexts& texts) {
+    texts.lblMoonRise = EventLine(QStringLiteral("Moonrise: "), universalDay, times.Rise, context);
+    texts.lblMoonSet = EventLine(QStringLiteral("Moonset:  "), universalDay, times.Set, context);
+}
+
 void ShowRiseSetLines(datetime::DayStamp universal, const DisplayContext& context,
                       WindowTexts& texts) {
-    const astro::RiseSetTimes times = astro::MoonriseMoonset(
-        universal.Day, context.Preferences.Longitude, context.Preferences.Latitude);
-    texts.lblMoonRise = EventLine(QStringLiteral("Moonrise: "), universal.Day, times.Rise, context);
-    texts.lblMoonSet = EventLine(QStringLiteral("Moonset:  "), universal.Day, times.Set, context);
+    WriteRiseSetLines(universal.Day,
+                      astro::MoonriseMoonset(universal.Day, context.Preferences.Longitude,
+                                             context.Preferences.Latitude),
+                      context, texts);
 }

@@ -3,6 +3,7 @@
 
 #include "app/display/display_context.h"
 #include "app/display/window_texts.h"
+#include "astro/rise_set.h"
 #include "datetime/types.h"
 
 // Rise and set of the Moon on the Universal Time day of `universal` at the
@@ -13,3 +14,8 @@
 // keeps a time from another day.
 void ShowRiseSetLines(datetime::DayStamp universal, const DisplayContext& context,
                       WindowTexts& texts);
+
+// The two lines from the rise and set of UT day `universalDay` as the engine
+// gave them; each field on its own.
+void WriteRiseSetLines(datetime::DayNumber universalDay, astro::RiseSetTimes times,
+                       const DisplayContext& context, WindowTexts& texts);

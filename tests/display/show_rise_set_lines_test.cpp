@@ -1,0 +1,133 @@
+#include "app/display/show_rise_set_lines.h"
+
+#include <gtest/gtest.h>
+
+#include "display_fixture.h"
+
+namespace {
+
+constexpr std::int32_t At(int hour, int minute, int second = 0) {
+    return hour * 3600 + minute * 60 + second;
+}
+
+struct RiseSetCase {
+    const char* Title;
+    const char* Zone;
+    datetime::DayNumber UniversalDay;
+    astro::RiseSetTimes Times;
+    const char* RiseLine;
+    const char* SetLine;
+};
+
+const RiseSetCase kCases[] = {
+    {"both times on the picked day, seconds cut",
+     "Europe/London",
+     Day(2021, 3, 5),
+     {At(14, 23, 59), At(3, 5)},
+     "Moonrise: 14:23  -  05/03/2021",
+     "Moonset:  03:05  -  05/03/2021"},
+    {"a rise late in the UT day east of Greenwich is on the next local date",
+     "Asia/Tokyo",
+     Day(2021, 3, 5),
+     {At(20, 0), At(8, 10)},
+     "Moonrise: 05:00  -  06/03/2021",
+     "Moonset:  17:10  -  05/03/2021"},
+    {"a set early in the UT day west of Greenwich is on the previous local date",
+     "America/Los_Angeles",
+     Day(2021, 3, 5),
+     {At(15, 40), At(2, 0)},
+     "Moonrise: 07:40  -  05/03/2021",
+     "Moonset:  18:00  -  04/03/2021"},
+    {"summer time at the event's own moment",
+     "America/Los_Angeles",
+     Day(2021, 7, 5),
+     {At(15, 40), At(2, 0)},
+     "Moonrise: 08:40  -  05/07/2021",
+     "Moonset:  19:00  -  04/07/2021"},
+    {"a grazing day: a rise but no set",
+     "Europe/London",
+     Day(2021, 3, 5),
+     {At(14, 23), astro::kNeverRises},
+     "Moonrise: 14:23  -  05/03/2021",
+     "Moonset:  none (below the horizon all day)"},
+    {"a set but no rise",
+     "Europe/London",
+     Day(2021, 3, 5),
+     {astro::kNeverRises, At(3, 5)},
+     "Moonrise: none (below the horizon all day)",
+     "Moonset:  03:05  -  05/03/2021"},
+    {"below the horizon all day",
+     "Europe/Oslo",
+     Day(2021, 3, 5),
+     {astro::kNeverRises, astro::kNeverRises},
+     "Moonrise: none (below the horizon all day)",
+     "Moonset:  none (below the horizon all day)"},
+    {"above the horizon all day",
+     "Europe/Oslo",
+     Day(2021, 3, 5),
+     {astro::kCircumpolar, astro::kCircumpolar},
+     "Moonrise: none (above the horizon all day)",
+     "Moonset:  none (above the horizon all day)"},
+    {"a day the engine does not cover",
+     "Europe/London",
+     0,
+     {astro::kDayOutOfRange, astro::kDayOutOfRange},
+     "Moonrise: none (outside the valid dates)",
+     "Moonset:  none (outside the valid dates)"},
+};
+
+TEST(WriteRiseSetLines, EachLineComesFromItsOwnField) {
+    for (const RiseSetCase& c : kCases) {
+        SCOPED_TRACE(c.Title);
+        const DisplayFixture fixture(c.Zone);
+        WindowTexts texts;
+        // Lines of an earlier cycle that must not survive.
+        texts.lblMoonRise = QStringLiteral("Moonrise: 01:01  -  01/01/2001");
+        texts.lblMoonSet = QStringLiteral("Moonset:  02:02  -  01/01/2001");
+        WriteRiseSetLines(c.UniversalDay, c.Times, fixture.Context(), texts);
+        EXPECT_EQ(texts.lblMoonRise.toStdString(), c.RiseLine);
+        EXPECT_EQ(texts.lblMoonSet.toStdString(), c.SetLine);
+    }
+}
+
+TEST(WriteRiseSetLines, FollowsTheDatePictureAndSeparators) {
+    const DisplayFixture fixture("Europe/Berlin", QStringLiteral("yyyy/mm/dd"), QStringLiteral("-"),
+                                 QStringLiteral("."));
+    WindowTexts texts;
+    WriteRiseSetLines(Day(2021, 3, 5), {At(14, 23), At(3, 5)}, fixture.Context(), texts);
+    EXPECT_EQ(texts.lblMoonRise.toStdString(), "Moonrise: 15.23  -  2021-03-05");
+    EXPECT_EQ(texts.lblMoonSet.toStdString(), "Moonset:  04.05  -  2021-03-05");
+}
+
+// The engine's rise and set of the UT day at the stored place, in that order
+// of arguments (a swapped longitude and latitude gives other times).
+TEST(ShowRiseSetLines, AsksTheEngineForTheUniversalDayAtTheStoredPlace) {
+    DisplayFixture fixture("Asia/Tokyo");
+    fixture.Preferences.Longitude = 139.69;
+    fixture.Preferences.Latitude = 35.68;
+    const datetime::DayStamp universal = Ut(2021, 3, 5, 22, 0);  // 6 March local
+
+    WindowTexts shown;
+    ShowRiseSetLines(universal, fixture.Context(), shown);
+    WindowTexts expected;
+    WriteRiseSetLines(universal.Day, astro::MoonriseMoonset(universal.Day, 139.69, 35.68),
+                      fixture.Context(), expected);
+    WindowTexts swapped;
+    WriteRiseSetLines(universal.Day, astro::MoonriseMoonset(universal.Day, 35.68, 139.69),
+                      fixture.Context(), swapped);
+
+    EXPECT_EQ(shown.lblMoonRise, expected.lblMoonRise);
+    EXPECT_EQ(shown.lblMoonSet, expected.lblMoonSet);
+    EXPECT_NE(shown.lblMoonRise, swapped.lblMoonRise);
+    EXPECT_TRUE(shown.lblMoonRise.startsWith(QStringLiteral("Moonrise: ")));
+}
+
+TEST(ShowRiseSetLines, TheFirstDayOfTheCalendarHasNoDayBeforeIt) {
+    const DisplayFixture fixture("Europe/London");
+    WindowTexts texts;
+    ShowRiseSetLines(Ut(1600, 1, 1, 12, 0), fixture.Context(), texts);
+    EXPECT_EQ(texts.lblMoonRise.toStdString(), "Moonrise: none (outside the valid dates)");
+    EXPECT_EQ(texts.lblMoonSet.toStdString(), "Moonset:  none (outside the valid dates)");
+}
+
+}  // namespace
