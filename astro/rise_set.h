@@ -28,10 +28,18 @@ struct EquatorialSample {
     double Dec = 0.0;
 };
 
+// Makes the three right ascensions increase through 0h: for the middle and
+// then the last sample, 360 degrees are added when the sample before it (as
+// already unwrapped) is greater. Declinations are left alone.
+void UnwrapRightAscensions(EquatorialSample& before, EquatorialSample& on, EquatorialSample& after);
+
 // Rise and set on `day` from the positions at 0h UT of the day before, the
 // day and the day after (right ascensions unwrapped so that they increase),
 // the observer's longitude and latitude (degrees, east and north positive)
-// and the standard altitude h0 in degrees.
+// and the standard altitude h0 in degrees. A field whose refined fraction
+// lies a whole day or more outside the day holds -2; non-finite input that
+// leaves a fraction undefined gives -2 in both fields; a day outside
+// 0..876581 (no sidereal time) gives -4 in both.
 RiseSetTimes RiseSetCore(DayNumber day, EquatorialSample before, EquatorialSample on,
                          EquatorialSample after, double longitude, double latitude, double h0);
 

@@ -1,0 +1,195 @@
+#include "astro/rise_set.h"
+
+#include <cmath>
+
+#include "astro/guarded_trig.h"
+#include "astro/moon_position.h"
+#include "datetime/calendar.h"
+
+namespace astro {
+
+namespace {
+
+constexpr long double kDegreesPerRadianL = 57.29577951308232L;
+
+// A refinement stops once its correction is below this many days (43.2 s).
+constexpr long double kFractionTolerance = 0.0005L;
+
+// Sidereal degrees per solar day, for the sidereal time at a day fraction.
+constexpr long double kSiderealDegreesPerDay = 360.985647L;
+
+// Standard altitude of the Moon from its horizontal parallax, degrees
+// (Meeus chapter 15: 0.7275 parallax - 0 deg 34').
+constexpr long double kParallaxFactor = 0.7275L;
+constexpr long double kRefractionAndSemidiameter = 0.5667L;
+
+// x minus x truncated toward zero: keeps the sign of x.
+long double Frac(long double x) {
+    return x - std::trunc(x);
+}
+
+long double SinDegrees(long double degrees) {
+    return std::sin(degrees / kDegreesPerRadianL);
+}
+long double CosDegrees(long double degrees) {
+    return std::cos(degrees / kDegreesPerRadianL);
+}
+
+// A day fraction brought into 0 <= m < 1: whole days dropped (the sign
+// kept), then a negative fraction moved up by one day.
+long double NormaliseFraction(long double m) {
+    if (std::fabs(m) >= 1.0L) {
+        m = Frac(m);
+    }
+    if (m < 0.0L) {
+        m += 1.0L;
+    }
+    return m;
+}
+
+// Three-point interpolation (Meeus chapter 3, eq. 3.3) of y1, y2, y3 at 0h
+// of the day before, the day and the day after; n is the day fraction from
+// the middle sample.
+long double Interpolate(long double y1, long double y2, long double y3, long double n) {
+    const long double a = y2 - y1;
+    const long double b = y3 - y2;
+    const long double c = b - a;
+    return y2 + (n / 2.0L) * (a + b + n * c);
+}
+
+// What the refinement of one event needs: the samples, the place and the
+// sidereal time at 0h, all in degrees.
+struct Setting {
+    EquatorialSample before;
+    EquatorialSample on;
+    EquatorialSample after;
+    long double longitude;
+    long double sinLatitude;
+    long double cosLatitude;
+    long double h0;
+    long double theta0;
+};
+
+// Refines the day fraction of a rise or set (Meeus chapter 15): the altitude
+// at the interpolated position is compared with h0 and the fraction
+// corrected until a correction is below the tolerance. After the fourth and
+// fifth passes the last two points give a final extrapolated step, so there
+// are never more than five passes.
+long double RefineFraction(long double m, const Setting& s) {
+    long double mA = 0.0L;
+    long double fA = 0.0L;
+    for (int pass = 1;; ++pass) {
+        const long double theta = 360.0L * Frac((s.theta0 + kSiderealDegreesPerDay * m) / 360.0L);
+        const long double alpha = Interpolate(s.before.RA, s.on.RA, s.after.RA, m);
+        const long double delta = Interpolate(s.before.Dec, s.on.Dec, s.after.Dec, m);
+        const long double hourAngle = theta + s.longitude - alpha;
+        const long double sinAltitude = s.sinLatitude * SinDegrees(delta) +
+                                        s.cosLatitude * CosDegrees(delta) * CosDegrees(hourAngle);
+        const long double h = ArcSine(static_cast<double>(sinAltitude)) * kDegreesPerRadianL;
+        const long double error = h - s.h0;
+        const long double dm =
+            error / (360.0L * CosDegrees(delta) * s.cosLatitude * SinDegrees(hourAngle));
+        m += dm;
+        if (std::fabs(dm) < kFractionTolerance) {
+            return m;
+        }
+        if (pass == 4) {
+            mA = m;
+            fA = error;
+        } else if (pass == 5) {
+            return mA + (fA / error) * (mA - m);
+        }
+    }
+}
+
+// Whole seconds after 0h of the day for a refined fraction. A fraction
+// shortly before the day gives the late time of the same day, one in the
+// next day the early time; one a whole day or more outside is no event of
+// this day and gives the code -2.
+DaySeconds SecondsOfFraction(long double m) {
+    if (!(m > -1.0L && m < 2.0L)) {
+        return kNeverRises;
+    }
+    long double seconds = 0.0L;
+    if (m >= 1.0L) {
+        seconds = Frac(m) * 86400.0L;
+    } else if (m < 0.0L) {
+        seconds = (m + 1.0L) * 86400.0L;
+    } else {
+        seconds = m * 86400.0L;
+    }
+    // Truncated, not rounded; the remainder folds a product that rounded up
+    // to a full day back to 0h.
+    const auto secs = static_cast<DaySeconds>(seconds);
+    return (secs % datetime::kSecondsPerDay + datetime::kSecondsPerDay) % datetime::kSecondsPerDay;
+}
+
+}  // namespace
+
+void UnwrapRightAscensions(EquatorialSample& before, EquatorialSample& on,
+                           EquatorialSample& after) {
+    if (before.RA > on.RA) {
+        on.RA += 360.0;
+    }
+    if (on.RA > after.RA) {
+        after.RA += 360.0;
+    }
+}
+
+// Rising and setting by Meeus chapter 15: first approximations from the
+// middle sample and the sidereal time at 0h UT, each refined by
+// interpolation between the three daily samples (chapter 3). Angles in
+// degrees; results in whole seconds after 0h UT of `day`.
+RiseSetTimes RiseSetCore(DayNumber day, EquatorialSample before, EquatorialSample on,
+                         EquatorialSample after, double longitude, double latitude, double h0) {
+    const double theta0 = GreenwichSiderealTime(DayStamp{day, 0});
+    if (theta0 < 0.0) {
+        return {kDayOutOfRange, kDayOutOfRange};
+    }
+    const Setting s{before, on,    after, longitude, SinDegrees(latitude), CosDegrees(latitude),
+                    h0,     theta0};
+
+    const long double cosH0 = (SinDegrees(h0) - s.sinLatitude * SinDegrees(on.Dec)) /
+                              (s.cosLatitude * CosDegrees(on.Dec));
+    if (!(std::fabs(cosH0) < 1.0L)) {
+        const bool staysBelow = cosH0 > 0.0L || std::isnan(cosH0);
+        return staysBelow ? RiseSetTimes{kNeverRises, kNeverRises}
+                          : RiseSetTimes{kCircumpolar, kCircumpolar};
+    }
+    const long double hourAngle0 = ArcCosine(static_cast<double>(cosH0)) * kDegreesPerRadianL;
+
+    const long double transit = NormaliseFraction((on.RA - s.longitude - s.theta0) / 360.0L);
+    const long double rise = RefineFraction(NormaliseFraction(transit - hourAngle0 / 360.0L), s);
+    const long double set = RefineFraction(NormaliseFraction(transit + hourAngle0 / 360.0L), s);
+
+    // A non-finite longitude, latitude or sample leaves no fraction at all.
+    if (std::isnan(rise) || std::isnan(set)) {
+        return {kNeverRises, kNeverRises};
+    }
+    return {SecondsOfFraction(rise), SecondsOfFraction(set)};
+}
+
+// Moonrise and moonset on a UT day (Meeus chapter 15) from the Moon's
+// positions at 0h UT of the day before, the day and the day after; the
+// standard altitude comes from the middle day's parallax. Longitude east
+// and latitude north positive, degrees.
+RiseSetTimes MoonriseMoonset(DayNumber day, double longitude, double latitude) {
+    // The same test as IsValidDayStamp on the day before and after, written
+    // so that day - 1 and day + 1 cannot overflow.
+    if (day < 1 || day > datetime::kLastDay - 1) {
+        return {kDayOutOfRange, kDayOutOfRange};
+    }
+    SkyPosition positions[3];
+    for (int i = 0; i < 3; ++i) {
+        MoonPosition(DayStamp{day - 1 + i, 0}, positions[i]);
+    }
+    EquatorialSample before{positions[0].RA, positions[0].Dec};
+    EquatorialSample on{positions[1].RA, positions[1].Dec};
+    EquatorialSample after{positions[2].RA, positions[2].Dec};
+    const double h0 =
+        static_cast<double>(kParallaxFactor * positions[1].Parallax - kRefractionAndSemidiameter);
+    UnwrapRightAscensions(before, on, after);
+    return RiseSetCore(day, before, on, after, longitude, latitude, h0);
+}
+
+}  // namespace astro
