@@ -18,7 +18,7 @@ using TDateTime = double;
 
 inline constexpr DayNumber kNoDay = -1;
 inline constexpr DaySeconds kNoTime = -1;
-inline constexpr DayNumber kLastDay = 876581;     // 31 December 3999
+inline constexpr DayNumber kLastDay = 876581;  // 31 December 3999
 inline constexpr DaySeconds kSecondsPerDay = 86400;
 
 // One instant of Universal Time. Valid when both fields are in range.
