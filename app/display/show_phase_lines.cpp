@@ -1,5 +1,7 @@
 #include "app/display/show_phase_lines.h"
 
+#include <limits>
+
 #include "app/display/format_event_pair.h"
 #include "app/display/moon_phase_name.h"
 #include "astro/moon_position.h"
@@ -43,5 +45,10 @@ void ShowPhaseLines(datetime::DayStamp universal, datetime::DayNumber pickedLoca
     const MonthPhaseEvents events{
         astro::NewMoonTimes(universal.Day), astro::FirstQuarterTimes(universal.Day),
         astro::FullMoonTimes(universal.Day), astro::LastQuarterTimes(universal.Day)};
-    WritePhaseLines(astro::MoonPhaseFraction(universal), events, pickedLocalDay, context, texts);
+    // The engine gives 0 ("Waning Crescent") for an instant it does not
+    // cover; no fraction at all names the phase "Unknown Moon" instead.
+    const double fraction = astro::IsValidDayStamp(universal)
+                                ? astro::MoonPhaseFraction(universal)
+                                : std::numeric_limits<double>::quiet_NaN();
+    WritePhaseLines(fraction, events, pickedLocalDay, context, texts);
 }

@@ -17,7 +17,8 @@ using MonthPhaseEvents = std::array<astro::EventPair, 4>;
 // the month of the events. pickedLocalDay: the day of the date the user
 // picked; on the local date of an event the phase name becomes the event's
 // name, later phases overriding earlier ones. Writes lblNewMoon, lblFirstQtr,
-// lblFullMoon, lblLastQtr and then lblMoonPhase.
+// lblFullMoon, lblLastQtr and then lblMoonPhase. An instant the engine does
+// not cover has no phase fraction: its name is "Unknown Moon".
 void ShowPhaseLines(datetime::DayStamp universal, datetime::DayNumber pickedLocalDay,
                     const DisplayContext& context, WindowTexts& texts);
 

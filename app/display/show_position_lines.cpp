@@ -4,6 +4,11 @@
 #include "astro/sky_text.h"
 
 void ShowPositionLines(datetime::DayStamp universal, WindowTexts& texts) {
+    if (!astro::IsValidDayStamp(universal)) {
+        texts.lblRA = QStringLiteral("RA: none (outside the valid dates)");
+        texts.lblDec = QStringLiteral("Dec: none (outside the valid dates)");
+        return;
+    }
     astro::SkyPosition position;
     astro::MoonPosition(universal, position);
     texts.lblRA =

@@ -153,3 +153,18 @@ TEST(ShowPhaseLines, LinesOfTheUniversalMonthInLocalTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// The engine gives a fraction of 0 for an instant it does not cover, which
+// would read "Waning Crescent".
+TEST(ShowPhaseLines, AnInstantOutsideTheCalendarHasAnUnknownPhase) {
+    const DisplayFixture fixture("Asia/Tokyo");
+    WindowTexts texts;
+    ShowPhaseLines({-1, 54000}, Day(1600, 1, 1), fixture.Context(), texts);
+    EXPECT_EQ(texts.lblMoonPhase.toStdString(), "Unknown Moon");
+    EXPECT_EQ(texts.lblNewMoon.toStdString(), "(none)");
+    EXPECT_EQ(texts.lblLastQtr.toStdString(), "(none)");
+}
+
+}  // namespace

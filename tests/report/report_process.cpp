@@ -1,0 +1,44 @@
+#include "report_process.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+ReportProcess::ReportProcess() = default;
+
+QString ReportProcess::PreferencesPath() const {
+    return home_.filePath(QStringLiteral("config/Quillon/Selvar.ini"));
+}
+
+ReportResult ReportProcess::Run(const QStringList& arguments, const QByteArray& input) const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home_.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    environment.remove(QStringLiteral("LC_ALL"));
+
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(SELVAR_REPORT_PROGRAM), arguments);
+    ReportResult result;
+    if (!process.waitForStarted()) {
+        result.Err = "could not start " SELVAR_REPORT_PROGRAM;
+        return result;
+    }
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(120000);
+    result.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.Out = process.readAllStandardOutput();
+    result.Err = process.readAllStandardError();
+    return result;
+}
+
+QList<std::pair<QString, QString>> NamedLines(const QByteArray& out) {
+    QList<std::pair<QString, QString>> lines;
+    for (const QString& line : QString::fromUtf8(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const qsizetype colon = line.indexOf(QStringLiteral(": "));
+        lines.append({line.left(colon), line.mid(colon + 2)});
+    }
+    return lines;
+}
