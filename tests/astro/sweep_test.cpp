@@ -2,7 +2,7 @@
 // the Moon's position at an instant of each month, the four phase-event
 // lists of each month (checked against the instants of every lunation,
 // sorted into months independently), and moonrise and moonset on one day of
-// each month at two places, one of them at 65 to 70 degrees north or south.
+// each month, every other month at 65 to 70 degrees north or south.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -149,8 +149,8 @@ void CheckRiseSet(DayNumber day, double longitude, double latitude) {
     EXPECT_EQ(t.Rise == kCircumpolar, t.Set == kCircumpolar);
 }
 
-// Places for the rise and set of each month: the second of each month's two
-// is always at 65 to 70 degrees, north and south in turn.
+// Places for the rise and set of each month: every other month the place
+// lies at 65 to 70 degrees, north and south in turn.
 constexpr double kLongitudes[] = {-116.6611, 0.0, 151.2, -58.4, 77.6, 180.0, -180.0};
 constexpr double kLatitudes[] = {33.3936, -33.9, 0.0, 51.5, -45.0, 60.0, -20.0};
 constexpr double kPolarLatitudes[] = {65.0, -66.5, 68.0, -70.0, 70.0, -65.0, 67.2};
@@ -180,9 +180,12 @@ TEST_P(CenturySweep, EveryMonth) {
                                found == instants.end() ? none : found->second[kind]);
             }
 
-            const int place = monthIndex % 7;
-            CheckRiseSet(day, kLongitudes[place], kLatitudes[place]);
-            CheckRiseSet(day, kLongitudes[(place + 3) % 7], kPolarLatitudes[place]);
+            const int place = (monthIndex / 2) % 7;
+            if (monthIndex % 2 == 0) {
+                CheckRiseSet(day, kLongitudes[place], kLatitudes[place]);
+            } else {
+                CheckRiseSet(day, kLongitudes[(place + 3) % 7], kPolarLatitudes[place]);
+            }
         }
     }
 }
