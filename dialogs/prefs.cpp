@@ -133,6 +133,20 @@ bool TUserPrefs::eventFilter(QObject* watched, QEvent* event) {
         dropPendingPress_ = false;
         return true;
     }
+    if (event->type() == QEvent::Shortcut && (watched == bSave_ || watched == bExit_)) {
+        // An access key acts like a click: the button takes the focus first,
+        // so that what was typed in a box is converted before it is saved or
+        // the dialog asks about it. If the box's text did not convert, the
+        // message was the answer and the button is not pressed.
+        auto* button = static_cast<QPushButton*>(watched);
+        if (!button->hasFocus()) {
+            conversionFailed_ = false;
+            button->setFocus(Qt::ShortcutFocusReason);
+            if (conversionFailed_) {
+                return true;
+            }
+        }
+    }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -166,6 +180,7 @@ void TUserPrefs::ConvertCoordinate(const dialogs::ExitNotifyingEdit& box, double
         return;
     }
     value = 0.0;
+    conversionFailed_ = true;
     QMessageBox error(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), message,
                       QMessageBox::Ok, this);
     error.exec();

@@ -72,4 +72,7 @@ class TUserPrefs : public QDialog {
     // its release went to the message box, so the press is dropped rather
     // than leaving a button held down or clicking it later.
     bool dropPendingPress_ = false;
+    // Set when a box's text did not convert; lets an access key that moved
+    // the focus out of the box know that the move ended in the message.
+    bool conversionFailed_ = false;
 };

@@ -101,7 +101,9 @@ TEST(AboutBox, ControlsStandWhereDesignedWithTheirTextsAndHints) {
 TEST(AboutBox, OpensCentredOnTheScreen) {
     auto box = OpenAboutBox();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_LE((box->geometry().center() - screen.center()).manhattanLength(), 2);
+    // Centred as far as the window frame allows, whose size the program
+    // cannot know before the box is shown.
+    EXPECT_LE((box->frameGeometry().center() - screen.center()).manhattanLength(), 8);
 }
 
 // The comment always has two lines, organisation and award, and fits them.

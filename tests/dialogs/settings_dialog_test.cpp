@@ -335,6 +335,10 @@ TEST_F(SettingsDialogTest, BadNumberGivesTheMessageAndZeroWhichASaveStores) {
     EXPECT_EQ(answerer.Buttons().front(), QMessageBox::StandardButtons(QMessageBox::Ok));
     EXPECT_EQ(prefs_.Longitude, 0.0);
     EXPECT_EQ(Longitude(dialog.get())->text(), QStringLiteral("west"));
+    // The window manager gives the dialog the keyboard back after the box;
+    // the focus is where the user moved it.
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     EXPECT_EQ(QApplication::focusWidget(), Latitude(dialog.get()));
 
     QTest::keyClick(Latitude(dialog.get()), Qt::Key_Tab);  // unchanged: converts fine
@@ -377,20 +381,36 @@ TEST_F(SettingsDialogTest, EveryTextThatIsNoFiniteNumberIsRejectedInEitherBox) {
 
 // The press that moved the focus out of a bad box has lost its release to the
 // message box: it must neither click the button later nor leave it held down.
-TEST_F(SettingsDialogTest, ClickThatLeavesABadBoxOnlyShowsTheMessage) {
-    MessageBoxAnswerer answerer;
-    auto dialog = Open();
-    TypeInto(Latitude(dialog.get()), QStringLiteral("north"));
-    Click(Save(dialog.get()));
-    EXPECT_EQ(answerer.Texts(), QStringList{kLatitudeError});
-    EXPECT_FALSE(Save(dialog.get())->isDown());
-    EXPECT_TRUE(NothingStored());
-    EXPECT_TRUE(Prefs::PrefsChanged);
+// An access key pressed in a bad box likewise ends in the message alone.
+TEST_F(SettingsDialogTest, ButtonThatLeavesABadBoxOnlyShowsTheMessage) {
+    for (const bool byAccessKey : {false, true}) {
+        SCOPED_TRACE(byAccessKey ? "Alt+S" : "mouse");
+        QFile::remove(StorePath());
+        MessageBoxAnswerer answerer;
+        auto dialog = Open();
+        const auto pressSave = [&] {
+            if (byAccessKey) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+            } else {
+                QTest::mouseClick(Save(dialog.get()), Qt::LeftButton);
+            }
+            QTest::qWait(150);  // longer than the animated click of an access key
+        };
+        TypeInto(Latitude(dialog.get()), QStringLiteral("north"));
+        pressSave();
+        EXPECT_EQ(answerer.Texts(), QStringList{kLatitudeError});
+        EXPECT_FALSE(Save(dialog.get())->isDown());
+        EXPECT_TRUE(NothingStored());
+        EXPECT_TRUE(Prefs::PrefsChanged);
 
-    // The next click is an ordinary one.
-    Click(Save(dialog.get()));
-    EXPECT_EQ(answerer.Texts().size(), 1);
-    EXPECT_EQ(Stored().Latitude, 0.0);
+        // The next press is an ordinary one.
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        pressSave();
+        EXPECT_EQ(answerer.Texts().size(), 1);
+        EXPECT_FALSE(Prefs::PrefsChanged);
+        EXPECT_EQ(Stored().Latitude, 0.0);
+    }
 }
 
 TEST_F(SettingsDialogTest, CommaDecimalLocaleReadsAndWritesWithAComma) {
