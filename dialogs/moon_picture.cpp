@@ -16,19 +16,22 @@ struct Mare {
 };
 
 // Roughly where the large maria lie on the Earth-facing side.
-constexpr std::array<Mare, 12> kMaria{{
-    {-0.30, -0.42, 0.26, 0.20},  // Imbrium
-    {0.17, -0.36, 0.14, 0.13},   // Serenitatis
-    {0.32, -0.08, 0.19, 0.15},   // Tranquillitatis
-    {0.68, -0.27, 0.11, 0.10},   // Crisium
-    {0.57, 0.14, 0.10, 0.17},    // Fecunditatis
-    {0.37, 0.30, 0.09, 0.08},    // Nectaris
-    {-0.62, -0.10, 0.22, 0.38},  // Procellarum
-    {-0.20, 0.36, 0.17, 0.12},   // Nubium
-    {-0.50, 0.38, 0.09, 0.08},   // Humorum
-    {0.05, -0.72, 0.38, 0.06},   // Frigoris
-    {0.02, -0.12, 0.10, 0.06},   // Vaporum
-    {-0.38, 0.05, 0.12, 0.10},   // Insularum
+constexpr std::array<Mare, 15> kMaria{{
+    {-0.30, -0.40, 0.28, 0.22},  // Imbrium
+    {0.18, -0.36, 0.15, 0.14},   // Serenitatis
+    {0.33, -0.08, 0.20, 0.16},   // Tranquillitatis
+    {0.68, -0.27, 0.12, 0.10},   // Crisium
+    {0.56, 0.14, 0.10, 0.18},    // Fecunditatis
+    {0.37, 0.30, 0.10, 0.09},    // Nectaris
+    {-0.62, -0.12, 0.24, 0.40},  // Procellarum
+    {-0.50, 0.20, 0.20, 0.18},   // Procellarum, southern part
+    {-0.20, 0.36, 0.18, 0.13},   // Nubium
+    {-0.50, 0.40, 0.09, 0.08},   // Humorum
+    {-0.22, -0.68, 0.20, 0.07},  // Frigoris, western part
+    {0.18, -0.71, 0.18, 0.05},   // Frigoris, eastern part
+    {0.02, -0.14, 0.12, 0.07},   // Vaporum
+    {-0.32, 0.06, 0.14, 0.12},   // Insularum
+    {0.12, -0.05, 0.08, 0.06},   // Sinus Medii
 }};
 
 struct Crater {
@@ -57,26 +60,29 @@ double Roughness(int x, int y) {
 
 // Brightness 0..1 of the point (nx, ny) of the disk, inside it.
 double SurfaceBrightness(double nx, double ny, int px, int py) {
-    double mariaCover = 0.0;
+    // The union of the maria: overlapping plains do not get darker.
+    double uncovered = 1.0;
     for (const Mare& mare : kMaria) {
         const double dx = (nx - mare.X) / mare.RadiusX;
         const double dy = (ny - mare.Y) / mare.RadiusY;
         const double d2 = dx * dx + dy * dy;
-        mariaCover += std::exp(-d2 * d2);  // flat inside, soft rim
+        uncovered *= 1.0 - std::exp(-d2 * d2);  // flat inside, soft rim
     }
-    double albedo = 0.88 - 0.42 * std::min(1.0, mariaCover);
+    // Mottled plains: some parts of the maria are darker than others.
+    const double mottle = 0.5 + 0.5 * std::sin(7.0 * nx + 3.0) * std::sin(5.0 * ny + 1.0);
+    double albedo = 0.86 - (0.30 + 0.12 * mottle) * (1.0 - uncovered);
 
     for (const Crater& crater : kCraters) {
         const double dx = nx - crater.X;
         const double dy = ny - crater.Y;
         const double distance = std::sqrt(dx * dx + dy * dy);
         if (distance < crater.Radius) {
-            albedo = std::max(albedo, 0.98);
+            albedo = std::max(albedo, 0.97);
         } else if (crater.RayLength > 0.0 && distance < crater.RayLength) {
             // Twelve narrow rays fading with distance.
             const double angle = std::atan2(dy, dx);
-            const double ray = std::pow(std::abs(std::cos(6.0 * angle + crater.X * kPi)), 24.0);
-            albedo += 0.18 * ray * (1.0 - distance / crater.RayLength);
+            const double ray = std::pow(std::abs(std::cos(6.0 * angle + crater.X * kPi)), 12.0);
+            albedo += 0.07 * ray * (1.0 - distance / crater.RayLength);
         }
     }
     albedo += 0.03 * Roughness(px, py);
