@@ -1,4 +1,4 @@
-// The registry key as an INI file, through QSettings.
+// The registry key as an INI file, read and written through QSettings.
 //
 // Forms in the file (all in the [General] section, one line per value):
 //   text          Name=text                      (QSettings' own quoting)
@@ -10,13 +10,19 @@
 // other form QSettings understands (a list such as "a, b", @Rect, @Size, any
 // other @Variant, @Invalid) is a value of another type.
 //
-// QSettings writes the whole file through a temporary file that replaces the
-// old one, so a write stores every value or none.
+// Writing: QSettings lays out the whole new file in a private staging folder,
+// and QSaveFile puts it in place of the old one in one rename, so a write
+// stores every value or none. (QSettings writing in place would keep the
+// values of a failed write in its per-process cache and offer them to every
+// later reader as if they were stored.)
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QVariant>
 #include <limits>
 #include <utility>
@@ -81,13 +87,38 @@ QVariant StoredFrom(const RegistryValue& value) {
     return QVariant();
 }
 
+// QSettings passes over lines it cannot read (it reports only an unclosed
+// section header) and would leave them out when it writes the file again.
+// The number of the first such line, 0 when every line is a blank, a
+// comment, a section header or a key with "=".
+int FirstUnreadableLine(const QByteArray& contents) {
+    const QList<QByteArray> lines = contents.split('\n');
+    bool continued = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray line = lines[i].trimmed();
+        if (i == 0 && line.startsWith("\xEF\xBB\xBF")) {
+            line = line.mid(3).trimmed();
+        }
+        const bool continuation = continued;
+        continued = line.endsWith('\\');
+        if (continuation || line.isEmpty() || line.startsWith(';') || line.startsWith('#')) {
+            continue;
+        }
+        if (line.startsWith('[') ? !line.contains(']') : line.indexOf('=') <= 0) {
+            return static_cast<int>(i + 1);
+        }
+    }
+    return 0;
+}
+
 class IniRegistryStore : public RegistryStore {
   public:
     explicit IniRegistryStore(QString path) : path_(std::move(path)) { CreateWhenAbsent(); }
 
     RegistryValue Read(const QString& name) const override {
-        QSettings settings(path_, QSettings::IniFormat);
-        ThrowUnlessReadable(settings);
+        ThrowUnlessReadable();
+        const QSettings settings(path_, QSettings::IniFormat);
+        ThrowOnStatus(settings);
         if (!settings.contains(name)) {
             RegistryValue absent;
             absent.Name = name;
@@ -103,35 +134,19 @@ class IniRegistryStore : public RegistryStore {
                          .arg(value.Name));
             }
         }
-        QSettings settings(path_, QSettings::IniFormat);
-        // A file QSettings could not fully parse would be rewritten without
-        // the lines it skipped: refuse rather than lose them.
-        ThrowUnlessReadable(settings);
+        // A file that cannot be read completely is never replaced: the part
+        // that could not be read would be lost.
+        ThrowUnlessReadable();
+        const QFileInfo before(path_);
+        const QByteArray contents = NewContents(values);
 
-        std::vector<QVariant> previous;
-        for (const RegistryValue& value : values) {
-            previous.push_back(settings.value(value.Name));
-            if (value.Type == RegistryValueType::Absent) {
-                settings.remove(value.Name);
-            } else {
-                settings.setValue(value.Name, StoredFrom(value));
-            }
+        QSaveFile file(path_);
+        if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() ||
+            !file.commit()) {
+            Fail(QStringLiteral("Cannot write the settings file %1: %2")
+                     .arg(Native(path_), file.errorString()));
         }
-        settings.sync();
-        if (settings.status() == QSettings::NoError) {
-            return;
-        }
-        // The file was not replaced. Put the old values back in QSettings'
-        // memory too, so that no later reader in this process sees the
-        // values that were never stored.
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            if (previous[i].isValid()) {
-                settings.setValue(values[i].Name, previous[i]);
-            } else {
-                settings.remove(values[i].Name);
-            }
-        }
-        Fail(QStringLiteral("Cannot write the settings file %1").arg(Native(path_)));
+        MarkAsChanged(before);
     }
 
   private:
@@ -159,18 +174,82 @@ class IniRegistryStore : public RegistryStore {
         }
     }
 
-    void ThrowUnlessReadable(const QSettings& settings) const {
-        switch (settings.status()) {
-            case QSettings::NoError:
-                return;
-            case QSettings::FormatError:
-                Fail(QStringLiteral("The settings file %1 cannot be read: it is not a valid "
-                                    "INI file")
-                         .arg(Native(path_)));
-            case QSettings::AccessError:
-                break;
+    void ThrowUnlessReadable() const {
+        QFile file(path_);
+        if (!file.open(QIODevice::ReadOnly)) {
+            Fail(QStringLiteral("The settings file %1 cannot be read: %2")
+                     .arg(Native(path_), file.errorString()));
         }
-        Fail(QStringLiteral("The settings file %1 cannot be read").arg(Native(path_)));
+        const int line = FirstUnreadableLine(file.readAll());
+        if (line > 0) {
+            Fail(QStringLiteral("The settings file %1 cannot be read: line %2 is not a valid "
+                                "INI line")
+                     .arg(Native(path_))
+                     .arg(line));
+        }
+    }
+
+    void ThrowOnStatus(const QSettings& settings) const {
+        if (settings.status() == QSettings::FormatError) {
+            Fail(QStringLiteral("The settings file %1 cannot be read: it is not a valid INI file")
+                     .arg(Native(path_)));
+        }
+        if (settings.status() != QSettings::NoError) {
+            Fail(QStringLiteral("The settings file %1 cannot be read").arg(Native(path_)));
+        }
+    }
+
+    // The whole file as it is to be after the write: every value it holds,
+    // with the new ones set and the Absent ones removed, laid out by QSettings
+    // in a staging file of its own.
+    QByteArray NewContents(const std::vector<RegistryValue>& values) const {
+        const QSettings current(path_, QSettings::IniFormat);
+        ThrowOnStatus(current);
+
+        const QTemporaryDir staging;
+        if (!staging.isValid()) {
+            Fail(QStringLiteral("Cannot write the settings file %1: no room to prepare it")
+                     .arg(Native(path_)));
+        }
+        const QString stagingPath = staging.filePath(QStringLiteral("Selvar.ini"));
+        {
+            QSettings next(stagingPath, QSettings::IniFormat);
+            for (const QString& key : current.allKeys()) {
+                next.setValue(key, current.value(key));
+            }
+            for (const RegistryValue& value : values) {
+                if (value.Type == RegistryValueType::Absent) {
+                    next.remove(value.Name);
+                } else {
+                    next.setValue(value.Name, StoredFrom(value));
+                }
+            }
+            next.sync();
+            if (next.status() != QSettings::NoError) {
+                Fail(QStringLiteral("Cannot write the settings file %1: no room to prepare it")
+                         .arg(Native(path_)));
+            }
+        }
+        QFile staged(stagingPath);
+        if (!staged.open(QIODevice::ReadOnly)) {
+            // Every value removed: QSettings leaves no file for an empty key.
+            return QByteArray();
+        }
+        return staged.readAll();
+    }
+
+    // QSettings re-reads a file only when its size or time stamp changed. A
+    // new file of the same size written within the same clock tick would
+    // look unchanged to it, so its time is moved on by a millisecond.
+    void MarkAsChanged(const QFileInfo& before) const {
+        const QFileInfo after(path_);
+        if (after.size() != before.size() || after.lastModified() != before.lastModified()) {
+            return;
+        }
+        QFile file(path_);
+        if (file.open(QIODevice::ReadOnly)) {
+            file.setFileTime(before.lastModified().addMSecs(1), QFileDevice::FileModificationTime);
+        }
     }
 
     QString path_;

@@ -85,12 +85,19 @@ QTimeZone ValidOrThrow(QTimeZone zone) {
 qint64 UniversalMsOf(const QTimeZone& zone, qint64 localMs) {
     const QDateTime from = UtcInstant(localMs - kSearchWindowMs);
     const QDateTime to = UtcInstant(localMs + kSearchWindowMs);
+    const int offsetAtStart = zone.offsetFromUtc(from);
 
-    QList<int> candidates{zone.offsetFromUtc(from)};
-    for (const QTimeZone::OffsetData& change : zone.transitions(from, to)) {
-        candidates.append(change.offsetFromUtc);
+    // Most of the time the offset does not change within the window: then
+    // it is the one answer.
+    const QDateTime change = zone.nextTransition(from).atUtc;
+    if (!change.isValid() || change > to) {
+        return localMs - qint64{offsetAtStart} * 1000;
     }
 
+    QList<int> candidates{offsetAtStart};
+    for (const QTimeZone::OffsetData& transition : zone.transitions(from, to)) {
+        candidates.append(transition.offsetFromUtc);
+    }
     qint64 best = 0;
     bool found = false;
     for (int offset : candidates) {

@@ -42,12 +42,19 @@ QString SeparatorOf(const QString& format, QStringView fieldLetters, const QStri
 
 }  // namespace
 
+QString DateSeparatorOf(const QString& dateFormat) {
+    return SeparatorOf(dateFormat, u"dMy", QStringLiteral("/"));
+}
+
+QString TimeSeparatorOf(const QString& timeFormat) {
+    return SeparatorOf(timeFormat, u"hHms", QStringLiteral(":"));
+}
+
 UserFormatSettings ReadUserFormatSettings(const QLocale& locale) {
     UserFormatSettings settings;
     settings.ShortDateFormat = locale.dateFormat(QLocale::ShortFormat);
-    settings.DateSeparator = SeparatorOf(settings.ShortDateFormat, u"dMy", QStringLiteral("/"));
-    settings.TimeSeparator =
-        SeparatorOf(locale.timeFormat(QLocale::ShortFormat), u"hHms", QStringLiteral(":"));
+    settings.DateSeparator = DateSeparatorOf(settings.ShortDateFormat);
+    settings.TimeSeparator = TimeSeparatorOf(locale.timeFormat(QLocale::ShortFormat));
     settings.DecimalSeparator = locale.decimalPoint();
     settings.Locale = locale;
     return settings;
