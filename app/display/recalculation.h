@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/display/display_context.h"
+#include "app/display/moon_ephemeris.h"
 #include "app/display/window_texts.h"
 #include "datetime/types.h"
 
@@ -25,6 +26,8 @@ QString LocalDateCaption(const platform::UserFormatSettings& formats);
 // When the local time does not exist in the zone (the skipped hour), nothing
 // in `texts` changes and the result is the message the window shows:
 // "ELocalTimeInvalid: " + the zone's message. Otherwise std::nullopt.
+// `ephemeris` answers the engine's questions; by default the engine itself.
 std::optional<QString> RecalculateTexts(datetime::TDateTime pickedDate,
                                         datetime::TDateTime pickedTime,
-                                        const DisplayContext& context, WindowTexts& texts);
+                                        const DisplayContext& context, WindowTexts& texts,
+                                        const MoonEphemeris& ephemeris = MoonEphemeris());

@@ -4,7 +4,7 @@
 
 #include "app/display/format_event_pair.h"
 #include "app/display/moon_phase_name.h"
-#include "astro/moon_position.h"
+#include "astro/time_base.h"
 
 namespace {
 
@@ -41,14 +41,13 @@ void WritePhaseLines(double phaseFraction, const MonthPhaseEvents& events,
 }
 
 void ShowPhaseLines(datetime::DayStamp universal, datetime::DayNumber pickedLocalDay,
-                    const DisplayContext& context, WindowTexts& texts) {
-    const MonthPhaseEvents events{
-        astro::NewMoonTimes(universal.Day), astro::FirstQuarterTimes(universal.Day),
-        astro::FullMoonTimes(universal.Day), astro::LastQuarterTimes(universal.Day)};
+                    const DisplayContext& context, WindowTexts& texts,
+                    const MoonEphemeris& ephemeris) {
     // The engine gives 0 ("Waning Crescent") for an instant it does not
     // cover; no fraction at all names the phase "Unknown Moon" instead.
     const double fraction = astro::IsValidDayStamp(universal)
-                                ? astro::MoonPhaseFraction(universal)
+                                ? ephemeris.PhaseFraction(universal)
                                 : std::numeric_limits<double>::quiet_NaN();
-    WritePhaseLines(fraction, events, pickedLocalDay, context, texts);
+    WritePhaseLines(fraction, ephemeris.PhaseEventsInMonth(universal.Day), pickedLocalDay, context,
+                    texts);
 }

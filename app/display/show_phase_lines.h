@@ -2,16 +2,10 @@
 // Moon, First Quarter, Full Moon and Last Quarter in the month.
 #pragma once
 
-#include <array>
-
 #include "app/display/display_context.h"
+#include "app/display/moon_ephemeris.h"
 #include "app/display/window_texts.h"
-#include "astro/phase_times.h"
 #include "datetime/types.h"
-
-// The instants of the four principal phases in one month, in the order New
-// Moon, First Quarter, Full Moon, Last Quarter.
-using MonthPhaseEvents = std::array<astro::EventPair, 4>;
 
 // universal: the instant of the cycle in Universal Time; its UT date chooses
 // the month of the events. pickedLocalDay: the day of the date the user
@@ -20,7 +14,8 @@ using MonthPhaseEvents = std::array<astro::EventPair, 4>;
 // lblFullMoon, lblLastQtr and then lblMoonPhase. An instant the engine does
 // not cover has no phase fraction: its name is "Unknown Moon".
 void ShowPhaseLines(datetime::DayStamp universal, datetime::DayNumber pickedLocalDay,
-                    const DisplayContext& context, WindowTexts& texts);
+                    const DisplayContext& context, WindowTexts& texts,
+                    const MoonEphemeris& ephemeris = MoonEphemeris());
 
 // The same from the engine's results: the signed illuminated fraction and
 // the month's events.

@@ -1,16 +1,16 @@
 #include "app/display/show_position_lines.h"
 
-#include "astro/moon_position.h"
 #include "astro/sky_text.h"
+#include "astro/time_base.h"
 
-void ShowPositionLines(datetime::DayStamp universal, WindowTexts& texts) {
+void ShowPositionLines(datetime::DayStamp universal, WindowTexts& texts,
+                       const MoonEphemeris& ephemeris) {
     if (!astro::IsValidDayStamp(universal)) {
         texts.lblRA = QStringLiteral("RA: none (outside the valid dates)");
         texts.lblDec = QStringLiteral("Dec: none (outside the valid dates)");
         return;
     }
-    astro::SkyPosition position;
-    astro::MoonPosition(universal, position);
+    const astro::SkyPosition position = ephemeris.Position(universal);
     texts.lblRA =
         QStringLiteral("RA: ") + QString::fromStdString(astro::RightAscensionText(position.RA));
     texts.lblDec =

@@ -39,9 +39,9 @@ void WriteRiseSetLines(datetime::DayNumber universalDay, astro::RiseSetTimes tim
 }
 
 void ShowRiseSetLines(datetime::DayStamp universal, const DisplayContext& context,
-                      WindowTexts& texts) {
+                      WindowTexts& texts, const MoonEphemeris& ephemeris) {
     WriteRiseSetLines(universal.Day,
-                      astro::MoonriseMoonset(universal.Day, context.Preferences.Longitude,
-                                             context.Preferences.Latitude),
+                      ephemeris.RiseSet(universal.Day, context.Preferences.Longitude,
+                                        context.Preferences.Latitude),
                       context, texts);
 }

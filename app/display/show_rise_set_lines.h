@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/display/display_context.h"
+#include "app/display/moon_ephemeris.h"
 #include "app/display/window_texts.h"
 #include "astro/rise_set.h"
 #include "datetime/types.h"
@@ -13,7 +14,7 @@
 // so ("Moonrise: none (below the horizon all day)" and the like), so no line
 // keeps a time from another day.
 void ShowRiseSetLines(datetime::DayStamp universal, const DisplayContext& context,
-                      WindowTexts& texts);
+                      WindowTexts& texts, const MoonEphemeris& ephemeris = MoonEphemeris());
 
 // The two lines from the rise and set of UT day `universalDay` as the engine
 // gave them; each field on its own.

@@ -49,9 +49,6 @@ std::variant<ReportOptions, QString> ParseReportArguments(const QStringList& arg
     if (!parser.parse(arguments)) {
         return parser.errorText();  // names the unknown option or the missing value
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        return QStringLiteral("unexpected argument ") + Quoted(parser.positionalArguments()[0]);
-    }
 
     ReportOptions options;
     options.Help = parser.isSet(help);
@@ -114,6 +111,11 @@ std::variant<ReportOptions, QString> ParseReportArguments(const QStringList& arg
             return QStringLiteral("--decimals: expected 0 or 1, got ") + Quoted(value);
         }
         options.IntegerDegrees = value == QLatin1String("0");
+    }
+    // Checked last: an option whose value is missing takes the next
+    // argument, and its own message says so better.
+    if (!parser.positionalArguments().isEmpty()) {
+        return QStringLiteral("unexpected argument ") + Quoted(parser.positionalArguments()[0]);
     }
     return options;
 }

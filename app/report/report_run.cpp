@@ -6,6 +6,7 @@
 
 #include "app/display/recalculation.h"
 #include "app/report/picked_date_time.h"
+#include "app/report/remembering_ephemeris.h"
 #include "app/report/report_output.h"
 #include "app/report/report_preferences.h"
 #include "platform/registry_key.h"
@@ -32,8 +33,8 @@ class ReportCycle {
         WindowTexts texts;
         texts.lblDate = LocalDateCaption(formats_);
         const DisplayContext context{zone_, formats_, datePicture_, prefs_};
-        const std::optional<QString> error =
-            RecalculateTexts(DateValue(picked.Date), TimeValue(picked.Time), context, texts);
+        const std::optional<QString> error = RecalculateTexts(
+            DateValue(picked.Date), TimeValue(picked.Time), context, texts, ephemeris_);
         if (error) {
             WriteError(*error, out);
             return false;
@@ -54,6 +55,7 @@ class ReportCycle {
     platform::UserFormatSettings formats_;
     QString datePicture_;
     platform::DisplayPreferences prefs_;
+    RememberingEphemeris ephemeris_;
 };
 
 PickedDateTime PickedOrNow(const ReportOptions& options) {
@@ -70,8 +72,14 @@ int RunBatch(const ReportCycle& cycle, std::FILE* in, std::FILE* out) {
     }
     int status = kExitSuccess;
     int lineNumber = 0;
-    while (!input.atEnd()) {
-        const QString line = QString::fromUtf8(input.readLine()).trimmed();
+    for (;;) {
+        // Standard input does not know its end before a read finds it; an
+        // empty read is the end, an empty line still holds its newline.
+        const QByteArray raw = input.readLine();
+        if (raw.isEmpty()) {
+            break;
+        }
+        const QString line = QString::fromUtf8(raw).trimmed();
         ++lineNumber;
         if (lineNumber > 1 && !cycle.Json()) {
             Write(out, "\n");
@@ -101,6 +109,9 @@ int RunReport(const ReportOptions& options, std::FILE* in, std::FILE* out, std::
         Write(err, QByteArray("selvar-report: ") + error.what() + '\n');
         return kExitFailure;
     }
+    // The zone's display names follow the default locale, as they follow the
+    // system's locale in the window.
+    QLocale::setDefault(options.Locale);
     const ReportCycle cycle(options, prefs);
     if (options.Batch) {
         return RunBatch(cycle, in, out);

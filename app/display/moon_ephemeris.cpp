@@ -1,0 +1,21 @@
+#include "app/display/moon_ephemeris.h"
+
+double MoonEphemeris::PhaseFraction(datetime::DayStamp universal) const {
+    return astro::MoonPhaseFraction(universal);
+}
+
+MonthPhaseEvents MoonEphemeris::PhaseEventsInMonth(datetime::DayNumber universalDay) const {
+    return {astro::NewMoonTimes(universalDay), astro::FirstQuarterTimes(universalDay),
+            astro::FullMoonTimes(universalDay), astro::LastQuarterTimes(universalDay)};
+}
+
+astro::RiseSetTimes MoonEphemeris::RiseSet(datetime::DayNumber universalDay, double longitude,
+                                           double latitude) const {
+    return astro::MoonriseMoonset(universalDay, longitude, latitude);
+}
+
+astro::SkyPosition MoonEphemeris::Position(datetime::DayStamp universal) const {
+    astro::SkyPosition position;
+    astro::MoonPosition(universal, position);
+    return position;
+}
