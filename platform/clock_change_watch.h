@@ -8,14 +8,14 @@ namespace platform {
 
 class ClockChangeWatch : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit ClockChangeWatch(QObject* parent = nullptr);
     ~ClockChangeWatch() override;
 
-signals:
+  signals:
     void ClockChanged();
 
-private:
+  private:
     struct Impl;
     Impl* impl_ = nullptr;
 };

@@ -15,17 +15,17 @@ void SetHint(QWidget* widget, const QString& hint);
 
 class HintSwitch : public QObject {
     Q_OBJECT
-public:
+  public:
     // Installs the filter on the application; hints start switched on.
     static HintSwitch& Instance();
 
     void SetEnabled(bool enabled);
     bool Enabled() const { return enabled_; }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     HintSwitch();
     bool enabled_ = true;
 };
