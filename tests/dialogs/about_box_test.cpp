@@ -7,11 +7,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextBrowser>
 #include <memory>
 
 #include "dialogs/about.h"
 #include "dialogs/about_texts.h"
 #include "message_box_answerer.h"
+#include "platform/help_viewer.h"
 
 namespace {
 
@@ -165,24 +167,24 @@ TEST(AboutBox, EnterClosesWithOk) {
     EXPECT_EQ(box->result(), QDialog::Accepted);
 }
 
-TEST(AboutBox, F1OpensTheHelpWindow) {
+// F1 asks the help for the topic of context 10: the same page the help
+// shows for that context to any other window.
+TEST(AboutBox, F1OpensTheHelpTopicOfContext10) {
+    QWidget reference;
+    platform::ShowHelpTopic(&reference, 10);
+    auto* expected = reference.findChild<QTextBrowser*>();
+    ASSERT_NE(expected, nullptr);
+
     auto box = OpenAboutBox();
-    const QWidgetList before = QApplication::topLevelWidgets();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QTextBrowser* shown = nullptr;
     EXPECT_TRUE(WaitUntil([&] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (!before.contains(widget) && widget->isVisible()) {
-                return true;
-            }
-        }
-        return false;
+        shown = box->findChild<QTextBrowser*>();
+        return shown != nullptr && shown->isVisible();
     }));
-    EXPECT_TRUE(box->isVisible());
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (!before.contains(widget)) {
-            widget->close();
-        }
-    }
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->source(), expected->source());
+    EXPECT_TRUE(box->isVisible());  // the box stays open
 }
 
 }  // namespace
