@@ -96,9 +96,8 @@ TUserPrefs::TUserPrefs(platform::DisplayPreferences& prefs,
     connect(bSave_, &QPushButton::clicked, this, [this] { bSaveClick(); });
     connect(bExit_, &QPushButton::clicked, this, &TUserPrefs::bExitClick);
 
-    for (QWidget* control : {static_cast<QWidget*>(cbInteger_), static_cast<QWidget*>(ecLongitude_),
-                             static_cast<QWidget*>(ecLatitude_), static_cast<QWidget*>(bSave_),
-                             static_cast<QWidget*>(bExit_)}) {
+    const QList<QWidget*> controls{cbInteger_, ecLongitude_, ecLatitude_, bSave_, bExit_};
+    for (QWidget* control : controls) {
         control->installEventFilter(this);
     }
 }
