@@ -11,10 +11,17 @@
 #include <cstdint>
 #include <limits>
 #elif defined(Q_OS_WIN)
-#include <windows.h>
-
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+
+// After the Qt headers, without the min and max macros.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
 #endif
 
 namespace platform {

@@ -16,7 +16,8 @@ void SetHint(QWidget* widget, const QString& hint);
 class HintSwitch : public QObject {
     Q_OBJECT
   public:
-    // Installs the filter on the application; hints start switched on.
+    // Installs the filter on the application object, which must exist and
+    // owns the switch; hints start switched on.
     static HintSwitch& Instance();
 
     void SetEnabled(bool enabled);

@@ -2,14 +2,21 @@
 // Win32 API: REG_SZ text, REG_DWORD numbers, REG_BINARY data.
 #ifdef _WIN32
 
-#include <windows.h>
-
 #include <cstring>
 #include <cwchar>
 #include <string>
 #include <vector>
 
 #include "platform/registry_store.h"
+
+// After the Qt headers, without the min and max macros.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
 
 namespace platform {
 

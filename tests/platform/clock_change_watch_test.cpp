@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSocketNotifier>
 #include <memory>
 
 namespace {
@@ -37,6 +38,17 @@ TEST(ClockChangeWatchTest, GoesWithItsParent) {
     }
     EXPECT_EQ(OpenDescriptors(), before);
 }
+
+#ifdef Q_OS_LINUX
+// The timer was accepted by the kernel and is watched by the event loop.
+TEST(ClockChangeWatchTest, WatchesAnArmedTimerOnLinux) {
+    ClockChangeWatch watch;
+    const auto* notifier = watch.findChild<QSocketNotifier*>();
+    ASSERT_NE(notifier, nullptr);
+    EXPECT_TRUE(notifier->isEnabled());
+    EXPECT_EQ(notifier->type(), QSocketNotifier::Read);
+}
+#endif
 
 TEST(ClockChangeWatchTest, QuietWhileTheClockIsNotSet) {
     ClockChangeWatch watch;
