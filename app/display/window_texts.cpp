@@ -1,1 +1,0 @@
-#include "app/display/window_texts.h"
