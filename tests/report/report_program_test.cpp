@@ -304,6 +304,12 @@ TEST(ReportProgram, WithoutDateAndTimeItReportsThePresent) {
 // The stored preferences: read by the window's rules, never written.
 class ReportPreferences : public testing::Test {
   protected:
+    void SetUp() override {
+#ifdef _WIN32
+        GTEST_SKIP() << "the store is the user's real registry key on Windows";
+#endif
+    }
+
     QByteArray Stored() const {
         QFile file(report.PreferencesPath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<absent>");
