@@ -36,10 +36,10 @@ struct ClockChangeWatch::Impl {
     QSocketNotifier* notifier = nullptr;
 
     bool Arm() const {
-        itimerspec spec{};
+        itimerspec expiry{};
         // The kernel caps a time this far out at its own largest value.
-        spec.it_value.tv_sec = std::numeric_limits<decltype(spec.it_value.tv_sec)>::max() / 2;
-        return timerfd_settime(fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) ==
+        expiry.it_value.tv_sec = std::numeric_limits<decltype(expiry.it_value.tv_sec)>::max() / 2;
+        return timerfd_settime(fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &expiry, nullptr) ==
                0;
     }
 

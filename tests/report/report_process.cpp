@@ -36,7 +36,8 @@ ReportResult ReportProcess::Run(const QStringList& arguments, const QByteArray& 
 
 QList<std::pair<QString, QString>> NamedLines(const QByteArray& out) {
     QList<std::pair<QString, QString>> lines;
-    for (const QString& line : QString::fromUtf8(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    for (const QString& line :
+         QString::fromUtf8(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const qsizetype colon = line.indexOf(QStringLiteral(": "));
         lines.append({line.left(colon), line.mid(colon + 2)});
     }

@@ -15,7 +15,7 @@ struct ReportResult {
 };
 
 class ReportProcess {
-public:
+  public:
     ReportProcess();
 
     ReportResult Run(const QStringList& arguments, const QByteArray& input = QByteArray()) const;
@@ -23,7 +23,7 @@ public:
     // Where the report looks for the stored preferences in this environment.
     QString PreferencesPath() const;
 
-private:
+  private:
     QTemporaryDir home_;
 };
 
