@@ -10,8 +10,10 @@
 #include <QTimeZone>
 #include <functional>
 
+#include "platform/local_time_zone.h"
+
 struct MainServices {
-    QTimeZone Zone = QTimeZone::systemTimeZone();
+    QTimeZone Zone = platform::SystemTimeZoneOrUtc();
     QLocale Locale = QLocale::system();
     // The preference store's file; empty means its default place.
     QString RegistryPath;

@@ -64,7 +64,7 @@ double ArcSine(double x) {
 
 double ArcCosine(double x) {
     // Pi/2 formed from the degree factor, as the rest of the engine forms it.
-    constexpr long double kQuarterTurn = 90.0L / 57.29577951308232L;
+    constexpr long double kQuarterTurn = 90.0L / kDegreesPerRadian;
     const long double distance = std::fabs(std::fabs(static_cast<long double>(x)) - 1.0L);
     if (distance <= kGuard || std::fabs(x) > 1.0) {
         return static_cast<double>(x >= 0.0 ? 0.0L : kPi);

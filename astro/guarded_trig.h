@@ -5,7 +5,7 @@
 namespace astro {
 
 // Degrees per radian, the one factor the whole engine converts with.
-inline constexpr double kDegreesPerRadian = 57.29577951308232;
+inline constexpr long double kDegreesPerRadian = 57.29577951308232L;
 
 // tan x; +-1.7e308 where |cos x| < 5e-12.
 double Tangent(double x);

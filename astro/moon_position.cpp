@@ -17,8 +17,6 @@ namespace astro {
 
 namespace {
 
-constexpr long double kDegreesPerRadianWide = 57.29577951308232L;
-
 // Mean obliquity of the ecliptic at J2000.0 (23.4392911 degrees), radians.
 constexpr double kObliquityJ2000 = 0.409092804;
 
@@ -30,7 +28,7 @@ double ReducedRadians(long double degrees) {
     if (reduced < 0.0L) {
         reduced += 360.0L;
     }
-    return static_cast<double>(reduced / kDegreesPerRadianWide);
+    return static_cast<double>(reduced / kDegreesPerRadian);
 }
 
 // The mean arguments of chapter 47 in radians, and the eccentricity factor.
@@ -176,8 +174,8 @@ EclipticRadians EclipticAt(DayStamp stamp) {
     p.T4 = static_cast<double>(static_cast<long double>(p.T2) * p.T2);
     const MeanArguments a = MeanArgumentsAt(p);
     const PeriodicSums s = PeriodicSumsAt(a);
-    return {static_cast<double>(a.Lp + s.L / 1e6L / kDegreesPerRadianWide),
-            static_cast<double>(s.B / 1e6L / kDegreesPerRadianWide),
+    return {static_cast<double>(a.Lp + s.L / 1e6L / kDegreesPerRadian),
+            static_cast<double>(s.B / 1e6L / kDegreesPerRadian),
             static_cast<double>(385000.56L + s.R / 1000.0L)};
 }
 
@@ -189,10 +187,10 @@ void MoonPositionUnchecked(DayStamp stamp, SkyPosition& result) {
     // The Sun's right ascension and declination in degrees, J2000.0 frame.
     SunCoordinates sun;
     SunPosition(stamp, sun);
-    const double sunRA = static_cast<double>(ArcTangent2(sun.X, sun.Y) * kDegreesPerRadianWide);
+    const double sunRA = static_cast<double>(ArcTangent2(sun.X, sun.Y) * kDegreesPerRadian);
     const double sunDec = static_cast<double>(
         ArcSine(static_cast<double>(static_cast<long double>(sun.Z) / sun.Distance)) *
-        kDegreesPerRadianWide);
+        kDegreesPerRadian);
 
     const EclipticRadians ecliptic = EclipticAt(stamp);
     const double lambda = ecliptic.Lambda;
@@ -200,7 +198,7 @@ void MoonPositionUnchecked(DayStamp stamp, SkyPosition& result) {
     const double delta = ecliptic.Delta;
 
     result.Parallax =
-        static_cast<double>(ArcSine(static_cast<double>(6378.14L / delta)) * kDegreesPerRadianWide);
+        static_cast<double>(ArcSine(static_cast<double>(6378.14L / delta)) * kDegreesPerRadian);
     // 358473400 / delta is the semidiameter in seconds of arc.
     result.Diameter = static_cast<double>(358473400.0L / delta * 2.0L / 3600.0L);
 
@@ -210,20 +208,20 @@ void MoonPositionUnchecked(DayStamp stamp, SkyPosition& result) {
     const long double wideBeta = beta;
     const double raX = static_cast<double>(std::cos(wideLambda));
     const double raY = static_cast<double>(std::sin(wideLambda) * cosEps - Tangent(beta) * sinEps);
-    result.RA = static_cast<double>(ArcTangent2(raX, raY) * kDegreesPerRadianWide);
+    result.RA = static_cast<double>(ArcTangent2(raX, raY) * kDegreesPerRadian);
     const double decSine = static_cast<double>(std::sin(wideBeta) * cosEps +
                                                std::cos(wideBeta) * sinEps * std::sin(wideLambda));
-    result.Dec = static_cast<double>(ArcSine(decSine) * kDegreesPerRadianWide);
+    result.Dec = static_cast<double>(ArcSine(decSine) * kDegreesPerRadian);
 
     // Elongation from the Sun (chapter 48) and the illuminated fraction.
-    const long double sunDecRad = sunDec / kDegreesPerRadianWide;
-    const long double decRad = result.Dec / kDegreesPerRadianWide;
-    const long double raGap = (sunRA - static_cast<long double>(result.RA)) / kDegreesPerRadianWide;
+    const long double sunDecRad = sunDec / kDegreesPerRadian;
+    const long double decRad = result.Dec / kDegreesPerRadian;
+    const long double raGap = (sunRA - static_cast<long double>(result.RA)) / kDegreesPerRadian;
     const double cosPsi =
         static_cast<double>(std::sin(sunDecRad) * std::sin(decRad) +
                             std::cos(sunDecRad) * std::cos(decRad) * std::cos(raGap));
     double phase = static_cast<double>((1.0L - cosPsi) / 2.0L);
-    double psi = static_cast<double>(ArcCosine(cosPsi) * kDegreesPerRadianWide);
+    double psi = static_cast<double>(ArcCosine(cosPsi) * kDegreesPerRadian);
 
     // Waxing while the Moon's right ascension leads the Sun's by less than
     // 180 degrees; waning (negative signs) from 180 on.
@@ -241,8 +239,8 @@ void MoonPositionUnchecked(DayStamp stamp, SkyPosition& result) {
 
 MoonEcliptic MoonEclipticCoordinates(DayStamp stamp) {
     const EclipticRadians e = EclipticAt(stamp);
-    return {static_cast<double>(e.Lambda * kDegreesPerRadianWide),
-            static_cast<double>(e.Beta * kDegreesPerRadianWide), e.Delta};
+    return {static_cast<double>(e.Lambda * kDegreesPerRadian),
+            static_cast<double>(e.Beta * kDegreesPerRadian), e.Delta};
 }
 
 void MoonPosition(DayStamp stamp, SkyPosition& result) {

@@ -3,14 +3,13 @@
 #include <cmath>
 #include <span>
 
+#include "astro/guarded_trig.h"
 #include "astro/phase_terms.h"
 #include "datetime/calendar.h"
 
 namespace astro {
 
 namespace {
-
-constexpr long double kDegreesPerRadianL = 57.29577951308232L;
 
 // x minus x truncated toward zero: keeps the sign of x.
 long double Frac(long double x) {
@@ -109,7 +108,7 @@ double PhaseInstant(double kp, PhaseKind kind) {
     const double t4 = t2 * t2;
 
     const auto toRadians = [](long double degrees) {
-        return static_cast<double>(ReduceDegrees(degrees) / kDegreesPerRadianL);
+        return static_cast<double>(ReduceDegrees(degrees) / kDegreesPerRadian);
     };
     const double mDeg =
         static_cast<double>(2.5534L + 29.1053569L * k - 0.0000218L * t2 - 0.00000011L * t3);
@@ -160,7 +159,7 @@ double AdditionalCorrections(double kp, double t2) {
     for (const auto& term : phase_terms::kAdditional) {
         const long double degrees = term.angle0 + term.rate * static_cast<long double>(kp) +
                                     term.t2 * static_cast<long double>(t2);
-        sum += term.coef * Sine(degrees / kDegreesPerRadianL);
+        sum += term.coef * Sine(degrees / kDegreesPerRadian);
     }
     return static_cast<double>(sum);
 }

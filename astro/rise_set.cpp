@@ -10,8 +10,6 @@ namespace astro {
 
 namespace {
 
-constexpr long double kDegreesPerRadianL = 57.29577951308232L;
-
 // A refinement stops once its correction is below this many days (43.2 s).
 constexpr long double kFractionTolerance = 0.0005L;
 
@@ -29,10 +27,10 @@ long double Frac(long double x) {
 }
 
 long double SinDegrees(long double degrees) {
-    return std::sin(degrees / kDegreesPerRadianL);
+    return std::sin(degrees / kDegreesPerRadian);
 }
 long double CosDegrees(long double degrees) {
-    return std::cos(degrees / kDegreesPerRadianL);
+    return std::cos(degrees / kDegreesPerRadian);
 }
 
 // A day fraction brought into 0 <= m < 1: whole days dropped (the sign
@@ -85,7 +83,7 @@ long double RefineFraction(long double m, const Setting& s) {
         const long double hourAngle = theta + s.longitude - alpha;
         const long double sinAltitude = s.sinLatitude * SinDegrees(delta) +
                                         s.cosLatitude * CosDegrees(delta) * CosDegrees(hourAngle);
-        const long double h = ArcSine(static_cast<double>(sinAltitude)) * kDegreesPerRadianL;
+        const long double h = ArcSine(static_cast<double>(sinAltitude)) * kDegreesPerRadian;
         const long double error = h - s.h0;
         const long double dm =
             error / (360.0L * CosDegrees(delta) * s.cosLatitude * SinDegrees(hourAngle));
@@ -156,7 +154,7 @@ RiseSetTimes RiseSetCore(DayNumber day, EquatorialSample before, EquatorialSampl
         return staysBelow ? RiseSetTimes{kNeverRises, kNeverRises}
                           : RiseSetTimes{kCircumpolar, kCircumpolar};
     }
-    const long double hourAngle0 = ArcCosine(static_cast<double>(cosH0)) * kDegreesPerRadianL;
+    const long double hourAngle0 = ArcCosine(static_cast<double>(cosH0)) * kDegreesPerRadian;
 
     const long double transit = NormaliseFraction((on.RA - s.longitude - s.theta0) / 360.0L);
     const long double rise = RefineFraction(NormaliseFraction(transit - hourAngle0 / 360.0L), s);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "astro/guarded_trig.h"
 #include "astro/vsop87_earth_terms.h"
 
 namespace astro {
@@ -14,7 +15,6 @@ namespace astro {
 namespace {
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
-constexpr long double kDegreesPerRadianWide = 57.29577951308232L;
 
 // Sum of A * cos(B + C * tau) over one series.
 template <std::size_t N>
@@ -64,8 +64,8 @@ void SunPosition(DayStamp stamp, SunCoordinates& result) {
     const long double beta = -b;
 
     result.Distance = static_cast<double>(r);
-    result.EclipticLongitude = static_cast<double>(theta * kDegreesPerRadianWide);
-    result.EclipticLatitude = static_cast<double>(beta * kDegreesPerRadianWide);
+    result.EclipticLongitude = static_cast<double>(theta * kDegreesPerRadian);
+    result.EclipticLatitude = static_cast<double>(beta * kDegreesPerRadian);
 
     // Rectangular ecliptic coordinates, then the rotation from the dynamical
     // ecliptic of J2000.0 to the FK5 equator of J2000.0.

@@ -26,7 +26,8 @@ DecodedDateTime DecodeDateTime(TDateTime value) {
         ms -= kWholeDayMs;
         wholeDays += 1.0;
     }
-    const std::int64_t day = static_cast<std::int64_t>(wholeDays) + kDateTimeEpochDay;
+    result.DaysSinceEpoch = static_cast<std::int64_t>(wholeDays);
+    const std::int64_t day = result.DaysSinceEpoch + kDateTimeEpochDay;
     if (day >= 0 && day <= kLastDay) {
         result.Day = static_cast<DayNumber>(day);
         const CalendarDate date = DayNumberToDMY(result.Day);

@@ -115,12 +115,13 @@ qint64 UniversalMsOf(const QTimeZone& zone, qint64 localMs) {
 
 }  // namespace
 
-LocalTimeZone::LocalTimeZone() : zone_(QTimeZone::systemTimeZone()) {
+QTimeZone SystemTimeZoneOrUtc() {
+    QTimeZone zone = QTimeZone::systemTimeZone();
     // A machine without a readable zone setting runs on UTC.
-    if (!zone_.isValid()) {
-        zone_ = QTimeZone::utc();
-    }
+    return zone.isValid() ? zone : QTimeZone::utc();
 }
+
+LocalTimeZone::LocalTimeZone() : zone_(SystemTimeZoneOrUtc()) {}
 
 LocalTimeZone::LocalTimeZone(QTimeZone zone) : zone_(ValidOrThrow(std::move(zone))) {}
 

@@ -18,9 +18,13 @@ class ELocalTimeInvalid : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The system's zone, or UTC on a machine whose zone setting names no zone
+// the tz database knows.
+QTimeZone SystemTimeZoneOrUtc();
+
 class LocalTimeZone {
   public:
-    // The system's zone.
+    // The system's zone (SystemTimeZoneOrUtc).
     LocalTimeZone();
     // A named zone, as tests and the report pass it.
     explicit LocalTimeZone(QTimeZone zone);

@@ -24,7 +24,11 @@ void ShowTerminators(datetime::TDateTime universalTime, const platform::UserForm
     // taken: 10:59:59.9996 is 11:00, and a value that rounds up to midnight
     // is 0h of the next day, for the panels and the tables alike.
     const datetime::DecodedDateTime ut = datetime::DecodeDateTime(universalTime);
-    const QDate date(ut.Year, ut.Month, ut.DayOfMonth);  // invalid (no text) outside 1600..3999
+    // From the day count rather than the calendar fields, so that the panel
+    // also shows a date outside 1600..3999 (30 December 1899 is Julian Day
+    // number 2415019).
+    constexpr qint64 kJulianDayOfEpoch = 2415019;
+    const QDate date = QDate::fromJulianDay(ut.DaysSinceEpoch + kJulianDayOfEpoch);
 
     texts.StatusPanels[0] =
         QStringLiteral("UDate: ") + formats.Locale.toString(date, formats.ShortDateFormat);

@@ -10,10 +10,12 @@
 #include <optional>
 #include <variant>
 
+#include "platform/local_time_zone.h"
+
 struct ReportOptions {
     std::optional<QDate> Date;  // the local date; today when absent
     std::optional<QTime> Time;  // the local time; the present time when absent
-    QTimeZone Zone = QTimeZone::systemTimeZone();
+    QTimeZone Zone = platform::SystemTimeZoneOrUtc();
     QLocale Locale = QLocale::system();
     // Each absent one comes from the stored preferences.
     std::optional<double> Longitude;

@@ -165,6 +165,11 @@ TEST(ShowTerminators, OutsideTheTablesShowsTheDateTimeAndTheValidityMessage) {
         {"31 Dec 1988 23:30", Ut(1988, 12, 31, 23, 30), "UDate: 31/12/1988", "UTime: 23:30"},
         {"1 Jan 2051 00:00", Ut(2051, 1, 1, 0, 0), "UDate: 01/01/2051", "UTime: 00:00"},
         {"1 Jan 1600 06:05", Ut(1600, 1, 1, 6, 5), "UDate: 01/01/1600", "UTime: 06:05"},
+        // Before the first day number and after the last the date still shows.
+        {"31 Dec 1599 23:30", Ut(1600, 1, 1, 0, 0) - 0.5 / 24.0, "UDate: 31/12/1599",
+         "UTime: 23:30"},
+        {"1 Jan 4000 00:10", Ut(3999, 12, 31, 0, 0) + 1.0 + 10.0 / 1440.0, "UDate: 01/01/4000",
+         "UTime: 00:10"},
     };
     for (const OutOfRange& c : cases) {
         for (const bool integerDegrees : {true, false}) {

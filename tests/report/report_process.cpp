@@ -2,8 +2,9 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <utility>
 
-ReportProcess::ReportProcess() = default;
+ReportProcess::ReportProcess(QString tz) : tz_(std::move(tz)) {}
 
 QString ReportProcess::PreferencesPath() const {
     return home_.filePath(QStringLiteral("config/Quillon/Selvar.ini"));
@@ -13,7 +14,7 @@ ReportResult ReportProcess::Run(const QStringList& arguments, const QByteArray& 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home_.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+    environment.insert(QStringLiteral("TZ"), tz_);
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     environment.remove(QStringLiteral("LC_ALL"));
 

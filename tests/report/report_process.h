@@ -16,7 +16,8 @@ struct ReportResult {
 
 class ReportProcess {
   public:
-    ReportProcess();
+    // `tz` is the child's TZ setting, the system zone it runs in.
+    explicit ReportProcess(QString tz = QStringLiteral("UTC"));
 
     ReportResult Run(const QStringList& arguments, const QByteArray& input = QByteArray()) const;
 
@@ -25,6 +26,7 @@ class ReportProcess {
 
   private:
     QTemporaryDir home_;
+    QString tz_;
 };
 
 // The "name: text" lines of a text result as (name, text) pairs.

@@ -301,6 +301,17 @@ TEST(ReportProgram, WithoutDateAndTimeItReportsThePresent) {
     EXPECT_EQ(TextOf(result.Out, "StatusBar1").rfind("UTime: ", 0), 0u);
 }
 
+// A machine whose zone setting names no known zone runs on UTC instead of
+// stopping.
+TEST(ReportProgram, AnUnknownSystemZoneFallsBackToUtc) {
+    const ReportProcess report(QStringLiteral("Europe/Nowhere"));
+    const ReportResult result =
+        report.Run({"--date", "2021-03-05", "--time", "14:23", "--locale", "en_GB"});
+    ASSERT_EQ(result.ExitCode, 0) << result.Err.toStdString();
+    EXPECT_EQ(TextOf(result.Out, "lblLocalTime"), "UTC");
+    EXPECT_EQ(TextOf(result.Out, "StatusBar1"), "UTime: 14:23");
+}
+
 // The stored preferences: read by the window's rules, never written.
 class ReportPreferences : public testing::Test {
   protected:
