@@ -16,8 +16,6 @@ inline constexpr DayNumber kDateTimeEpochDay = 109571;
 // day + fraction reads the same for dates before and after 1899.
 struct DecodedDateTime {
     DayNumber Day = kNoDay;  // -1 when the date lies outside 1600..3999
-    // Whole days since 30 December 1899 after the rounding, for any date.
-    std::int64_t DaysSinceEpoch = 0;
     int Year = 0;
     int Month = 0;
     int DayOfMonth = 0;
@@ -25,6 +23,8 @@ struct DecodedDateTime {
     int Minute = 0;
     int Second = 0;
     int Millisecond = 0;
+    // Whole days since 30 December 1899 after the rounding, for any date.
+    std::int64_t DaysSinceEpoch = 0;
 };
 
 // Decodes a TDateTime; a NaN or infinite value gives Day = -1 and zero fields.
