@@ -10,6 +10,7 @@
 namespace astro {
 namespace {
 
+using astro_test::ExpectPrinted;
 using astro_test::MatchesPrinted;
 
 // Printed figures of one instant; an empty text is a field the example does
@@ -23,12 +24,6 @@ struct MoonExample {
     const char* parallax;
     const char* elongation;
 };
-
-void ExpectField(double actual, const char* printed, const char* field) {
-    if (*printed != '\0') {
-        EXPECT_TRUE(MatchesPrinted(actual, printed)) << field;
-    }
-}
 
 TEST(MoonPosition, PublishedExamples) {
     const MoonExample examples[] = {
@@ -46,12 +41,12 @@ TEST(MoonPosition, PublishedExamples) {
         SCOPED_TRACE(testing::Message() << "stamp " << e.stamp.Day << ", " << e.stamp.Secs);
         SkyPosition moon;
         MoonPosition(e.stamp, moon);
-        ExpectField(moon.RA, e.ra, "RA");
-        ExpectField(moon.Dec, e.dec, "Dec");
-        ExpectField(moon.Phase, e.phase, "Phase");
-        ExpectField(moon.Diameter, e.diameter, "Diameter");
-        ExpectField(moon.Parallax, e.parallax, "Parallax");
-        ExpectField(moon.Elongation, e.elongation, "Elongation");
+        ExpectPrinted(moon.RA, e.ra, "RA");
+        ExpectPrinted(moon.Dec, e.dec, "Dec");
+        ExpectPrinted(moon.Phase, e.phase, "Phase");
+        ExpectPrinted(moon.Diameter, e.diameter, "Diameter");
+        ExpectPrinted(moon.Parallax, e.parallax, "Parallax");
+        ExpectPrinted(moon.Elongation, e.elongation, "Elongation");
     }
 }
 

@@ -8,27 +8,15 @@
 #include <vector>
 
 #include "datetime/calendar.h"
+#include "phase_routines.h"
 
 namespace astro {
 namespace {
 
+using astro_test::PhaseTimes;
 using datetime::DMYToDayNumber;
 
 constexpr DayStamp kEmpty{-1, -1};
-
-EventPair PhaseTimes(PhaseKind kind, DayNumber day) {
-    switch (kind) {
-        case pkNewMoon:
-            return NewMoonTimes(day);
-        case pkFirstQuarter:
-            return FirstQuarterTimes(day);
-        case pkFullMoon:
-            return FullMoonTimes(day);
-        case pkLastQuarter:
-            return LastQuarterTimes(day);
-    }
-    return {};
-}
 
 TEST(LunationPhases, NewMoonOfFebruary1977) {
     EXPECT_NEAR(LunationPhases(-283).NewMoon, 2443192.6512, 0.00005);

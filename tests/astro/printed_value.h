@@ -26,4 +26,12 @@ inline ::testing::AssertionResult MatchesPrinted(double actual, const std::strin
            << "computed " << text << ", printed " << printed << " (tolerance " << tolerance << ")";
 }
 
+// Checks one field of a published example; an empty text is a field the
+// example does not print.
+inline void ExpectPrinted(double actual, const char* printed, const char* field) {
+    if (*printed != '\0') {
+        EXPECT_TRUE(MatchesPrinted(actual, printed)) << field;
+    }
+}
+
 }  // namespace astro_test

@@ -10,6 +10,7 @@
 namespace astro {
 namespace {
 
+using astro_test::ExpectPrinted;
 using astro_test::MatchesPrinted;
 
 // Printed figures of one instant; an empty text is a field the example does
@@ -23,12 +24,6 @@ struct SunExample {
     const char* longitude;
     const char* latitude;
 };
-
-void ExpectField(double actual, const char* printed, const char* field) {
-    if (*printed != '\0') {
-        EXPECT_TRUE(MatchesPrinted(actual, printed)) << field;
-    }
-}
 
 TEST(SunPosition, PublishedExamples) {
     const SunExample examples[] = {
@@ -56,12 +51,12 @@ TEST(SunPosition, PublishedExamples) {
         SCOPED_TRACE(testing::Message() << "stamp " << e.stamp.Day << ", " << e.stamp.Secs);
         SunCoordinates sun;
         SunPosition(e.stamp, sun);
-        ExpectField(sun.X, e.x, "X");
-        ExpectField(sun.Y, e.y, "Y");
-        ExpectField(sun.Z, e.z, "Z");
-        ExpectField(sun.Distance, e.distance, "Distance");
-        ExpectField(sun.EclipticLongitude, e.longitude, "EclipticLongitude");
-        ExpectField(sun.EclipticLatitude, e.latitude, "EclipticLatitude");
+        ExpectPrinted(sun.X, e.x, "X");
+        ExpectPrinted(sun.Y, e.y, "Y");
+        ExpectPrinted(sun.Z, e.z, "Z");
+        ExpectPrinted(sun.Distance, e.distance, "Distance");
+        ExpectPrinted(sun.EclipticLongitude, e.longitude, "EclipticLongitude");
+        ExpectPrinted(sun.EclipticLatitude, e.latitude, "EclipticLatitude");
     }
 }
 

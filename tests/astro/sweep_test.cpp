@@ -16,10 +16,12 @@
 #include "astro/phase_times.h"
 #include "astro/rise_set.h"
 #include "datetime/calendar.h"
+#include "phase_routines.h"
 
 namespace astro {
 namespace {
 
+using astro_test::PhaseTimes;
 using datetime::DayNumberToDMY;
 using datetime::DaysInMonth;
 using datetime::DMYToDayNumber;
@@ -33,20 +35,6 @@ bool IsDaySeconds(std::int32_t value) {
 
 bool Earlier(DayStamp a, DayStamp b) {
     return a.Day < b.Day || (a.Day == b.Day && a.Secs < b.Secs);
-}
-
-EventPair PhaseTimes(PhaseKind kind, DayNumber day) {
-    switch (kind) {
-        case pkNewMoon:
-            return NewMoonTimes(day);
-        case pkFirstQuarter:
-            return FirstQuarterTimes(day);
-        case pkFullMoon:
-            return FullMoonTimes(day);
-        case pkLastQuarter:
-            return LastQuarterTimes(day);
-    }
-    return {};
 }
 
 double InstantOf(const LunationInstants& l, PhaseKind kind) {
