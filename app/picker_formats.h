@@ -4,7 +4,8 @@
 #include <QLocale>
 #include <QString>
 
-// The locale's short date format, as the date picker shows it.
+// The locale's short date format, as the date picker shows it, with a
+// two-digit year shown (and typed) with four digits.
 QString DatePickerFormat(const QLocale& locale);
 
 // The locale's time with seconds, as the time picker shows it: the locale's

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTest>
 #include <QTimeEdit>
 #include <QTimeZone>
 
@@ -143,6 +144,23 @@ TEST_F(MainWindowLayout, PickersAcceptTheTablesYearsOnly) {
     EXPECT_EQ(time->maximumTime(), QTime(23, 59, 59));
 }
 
+// With the year typed in full, every year of the picker's range can be
+// reached from the keyboard, also under a locale whose short date has a
+// two-digit year.
+TEST_F(MainWindowLayout, EveryYearOfTheRangeCanBeTypedIntoTheDatePicker) {
+    WindowSetup setup;
+    setup.Locale = QStringLiteral("en_US");
+    const auto window = Open(setup);
+    QDateEdit* picker = DatePicker(*window);
+    for (const int year : {1989, 1995, 2026, 2050}) {
+        picker->setDate(QDate(2026, 12, 17));
+        picker->setFocus();
+        picker->setSelectedSection(QDateTimeEdit::YearSection);
+        QTest::keyClicks(picker, QString::number(year));
+        EXPECT_EQ(picker->date(), QDate(year, 12, 17)) << year;
+    }
+}
+
 TEST_F(MainWindowLayout, PickersShowTheLocalesShortDateAndTimeWithSeconds) {
     const struct {
         const char* Locale;
@@ -150,8 +168,8 @@ TEST_F(MainWindowLayout, PickersShowTheLocalesShortDateAndTimeWithSeconds) {
         const char* TimeFormat;
     } cases[] = {
         {"en_GB", "dd/MM/yyyy", "HH:mm:ss"},
-        {"en_US", "M/d/yy", "h:mm:ss AP"},
-        {"de_DE", "dd.MM.yy", "HH:mm:ss"},
+        {"en_US", "M/d/yyyy", "h:mm:ss AP"},
+        {"de_DE", "dd.MM.yyyy", "HH:mm:ss"},
         {"hu_HU", "yyyy. MM. dd.", "H:mm:ss"},
     };
     for (const auto& c : cases) {

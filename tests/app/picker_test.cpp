@@ -72,9 +72,11 @@ TEST(PickerFormats, EveryLocalesTimeFormatRoundTripsWithSecondsAndNoZone) {
     }
 }
 
-TEST(PickerFormats, DatePickerShowsTheShortDate) {
+TEST(PickerFormats, DatePickerShowsTheShortDateWithFourDigitYears) {
     EXPECT_EQ(DatePickerFormat(QLocale(QStringLiteral("en_GB"))), "dd/MM/yyyy");
-    EXPECT_EQ(DatePickerFormat(QLocale(QStringLiteral("de_DE"))), "dd.MM.yy");
+    EXPECT_EQ(DatePickerFormat(QLocale(QStringLiteral("de_DE"))), "dd.MM.yyyy");
+    EXPECT_EQ(DatePickerFormat(QLocale(QStringLiteral("en_US"))), "M/d/yyyy");
+    EXPECT_EQ(DatePickerFormat(QLocale(QStringLiteral("hu_HU"))), "yyyy. MM. dd.");
 }
 
 }  // namespace
