@@ -57,22 +57,6 @@ QByteArray CoordinateBytes(double coordinate) {
     return QByteArray(reinterpret_cast<const char*>(&bits), sizeof bits);
 }
 
-RegistryValue TextValue(const QString& name, const QString& text) {
-    RegistryValue value;
-    value.Name = name;
-    value.Type = RegistryValueType::Text;
-    value.Text = text;
-    return value;
-}
-
-RegistryValue BinaryValue(const QString& name, const QByteArray& bytes) {
-    RegistryValue value;
-    value.Name = name;
-    value.Type = RegistryValueType::Binary;
-    value.Binary = bytes;
-    return value;
-}
-
 }  // namespace
 
 void LoadDisplayPreferences(const RegistryKey& key, DisplayPreferences& prefs) {

@@ -58,4 +58,28 @@ void RegistryKey::WriteAll(const std::vector<RegistryValue>& values) {
     impl_->store->WriteAll(values);
 }
 
+RegistryValue TextValue(const QString& name, const QString& text) {
+    RegistryValue value;
+    value.Name = name;
+    value.Type = RegistryValueType::Text;
+    value.Text = text;
+    return value;
+}
+
+RegistryValue NumberValue(const QString& name, qint32 number) {
+    RegistryValue value;
+    value.Name = name;
+    value.Type = RegistryValueType::Number32;
+    value.Number = number;
+    return value;
+}
+
+RegistryValue BinaryValue(const QString& name, const QByteArray& bytes) {
+    RegistryValue value;
+    value.Name = name;
+    value.Type = RegistryValueType::Binary;
+    value.Binary = bytes;
+    return value;
+}
+
 }  // namespace platform

@@ -38,6 +38,11 @@ struct RegistryValue {
     QByteArray Binary;
 };
 
+// One value of each type, named.
+RegistryValue TextValue(const QString& name, const QString& text);
+RegistryValue NumberValue(const QString& name, qint32 number);
+RegistryValue BinaryValue(const QString& name, const QByteArray& bytes);
+
 class RegistryKey {
   public:
     // Opens the program's key, creating it when it does not exist. An empty

@@ -80,30 +80,6 @@ QTimeEdit* MainWindowTest::TimePicker(const TMain& window) {
     return Find<QTimeEdit>(window, "dtpTime");
 }
 
-platform::RegistryValue TextValue(const char* name, const char* text) {
-    platform::RegistryValue value;
-    value.Name = QString::fromLatin1(name);
-    value.Type = platform::RegistryValueType::Text;
-    value.Text = QString::fromLatin1(text);
-    return value;
-}
-
-platform::RegistryValue NumberValue(const char* name, qint32 number) {
-    platform::RegistryValue value;
-    value.Name = QString::fromLatin1(name);
-    value.Type = platform::RegistryValueType::Number32;
-    value.Number = number;
-    return value;
-}
-
-platform::RegistryValue BinaryValue(const char* name, const QByteArray& bytes) {
-    platform::RegistryValue value;
-    value.Name = QString::fromLatin1(name);
-    value.Type = platform::RegistryValueType::Binary;
-    value.Binary = bytes;
-    return value;
-}
-
 QByteArray DoubleBytes(double value) {
     quint64 bits = 0;
     std::memcpy(&bits, &value, sizeof bits);

@@ -69,10 +69,10 @@ class MainWindowTest : public ::testing::Test {
     QTemporaryDir dir_;
 };
 
-// A platform::RegistryValue of each kind.
-platform::RegistryValue TextValue(const char* name, const char* text);
-platform::RegistryValue NumberValue(const char* name, qint32 number);
-platform::RegistryValue BinaryValue(const char* name, const QByteArray& bytes);
+// A platform::RegistryValue of each kind, and a coordinate as stored.
+using platform::BinaryValue;
+using platform::NumberValue;
+using platform::TextValue;
 QByteArray DoubleBytes(double value);  // 8 bytes, little-endian
 
 }  // namespace app_test

@@ -92,12 +92,8 @@ TEST_F(StoredPreferencesTest, IntegerDegreesAsANumberCountsWhenNotZero) {
     for (const qint32 number : {0, 1, 5, -3}) {
         SCOPED_TRACE(number);
         {
-            RegistryValue value;
-            value.Name = QStringLiteral("IntegerDegrees");
-            value.Type = RegistryValueType::Number32;
-            value.Number = number;
             platform::RegistryKey key(Path());
-            key.WriteAll({value});
+            key.WriteAll({platform::NumberValue(QStringLiteral("IntegerDegrees"), number)});
             ASSERT_EQ(key.TypeOf(QStringLiteral("IntegerDegrees")), RegistryValueType::Number32);
         }
         DisplayPreferences prefs;

@@ -13,35 +13,14 @@
 
 namespace {
 
+using platform::BinaryValue;
 using platform::ERegistryException;
+using platform::NumberValue;
 using platform::RegistryKey;
 using platform::RegistryValue;
 using platform::RegistryValueType;
+using platform::TextValue;
 using platform_test::SettingsFolder;
-
-RegistryValue Text(const QString& name, const QString& text) {
-    RegistryValue value;
-    value.Name = name;
-    value.Type = RegistryValueType::Text;
-    value.Text = text;
-    return value;
-}
-
-RegistryValue Number(const QString& name, qint32 number) {
-    RegistryValue value;
-    value.Name = name;
-    value.Type = RegistryValueType::Number32;
-    value.Number = number;
-    return value;
-}
-
-RegistryValue Binary(const QString& name, const QByteArray& bytes) {
-    RegistryValue value;
-    value.Name = name;
-    value.Type = RegistryValueType::Binary;
-    value.Binary = bytes;
-    return value;
-}
 
 RegistryValue Absent(const QString& name) {
     RegistryValue value;
@@ -105,16 +84,17 @@ struct FormCase {
 TEST_F(RegistryKeyTest, FormsInTheFile) {
     const QString n = QStringLiteral("Value");
     const FormCase cases[] = {
-        {"Value=hello", Text(n, QStringLiteral("hello"))},
-        {"Value=5", Text(n, QStringLiteral("5"))},
-        {"Value=", Text(n, QString())},
-        {"Value=\"a, b\"", Text(n, QStringLiteral("a, b"))},
-        {"Value=@@at", Text(n, QStringLiteral("@at"))},
-        {"Value=@ByteArray(\\x1\\x2\\0\\xff)", Binary(n, QByteArray("\x01\x02\x00\xff", 4))},
-        {"Value=@ByteArray()", Binary(n, QByteArray())},
-        {"Value=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)", Number(n, 5)},
-        {"Value=@Variant(\\0\\0\\0\\x2\\xff\\xff\\xff\\xfe)", Number(n, -2)},
-        {"Value=@Variant(\\0\\0\\0\\x81\\0\\0\\0\\0\\x7f\\xff\\xff\\xff)", Number(n, 0x7fffffff)},
+        {"Value=hello", TextValue(n, QStringLiteral("hello"))},
+        {"Value=5", TextValue(n, QStringLiteral("5"))},
+        {"Value=", TextValue(n, QString())},
+        {"Value=\"a, b\"", TextValue(n, QStringLiteral("a, b"))},
+        {"Value=@@at", TextValue(n, QStringLiteral("@at"))},
+        {"Value=@ByteArray(\\x1\\x2\\0\\xff)", BinaryValue(n, QByteArray("\x01\x02\x00\xff", 4))},
+        {"Value=@ByteArray()", BinaryValue(n, QByteArray())},
+        {"Value=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)", NumberValue(n, 5)},
+        {"Value=@Variant(\\0\\0\\0\\x2\\xff\\xff\\xff\\xfe)", NumberValue(n, -2)},
+        {"Value=@Variant(\\0\\0\\0\\x81\\0\\0\\0\\0\\x7f\\xff\\xff\\xff)",
+         NumberValue(n, 0x7fffffff)},
         {"Value=@Variant(\\0\\0\\0\\x81\\0\\0\\0\\x1\\0\\0\\0\\0)", OtherType(n)},
         {"Value=@Variant(\\0\\0\\0\\x82\\0\\x5)", OtherType(n)},
         {"Value=a, b", OtherType(n)},
@@ -137,16 +117,16 @@ TEST_F(RegistryKeyTest, EveryTypeIsWrittenInAFormThatReadsBackAsTheSameType) {
         everyByte.append(static_cast<char>(b));
     }
     const std::vector<RegistryValue> values = {
-        Text(QStringLiteral("Plain"), QStringLiteral("1")),
-        Text(QStringLiteral("Empty"), QString()),
-        Text(QStringLiteral("Awkward"), QStringLiteral(" a, b; c=d \\ \"q\" @x ")),
-        Text(QStringLiteral("AtFirst"), QStringLiteral("@Variant(\\0)")),
-        Text(QStringLiteral("Unicode"), QStringLiteral("\u00e9\u066B\u200F\u6708")),
-        Number(QStringLiteral("Zero"), 0),
-        Number(QStringLiteral("Smallest"), std::numeric_limits<qint32>::min()),
-        Number(QStringLiteral("Largest"), std::numeric_limits<qint32>::max()),
-        Binary(QStringLiteral("EveryByte"), everyByte),
-        Binary(QStringLiteral("NoBytes"), QByteArray()),
+        TextValue(QStringLiteral("Plain"), QStringLiteral("1")),
+        TextValue(QStringLiteral("Empty"), QString()),
+        TextValue(QStringLiteral("Awkward"), QStringLiteral(" a, b; c=d \\ \"q\" @x ")),
+        TextValue(QStringLiteral("AtFirst"), QStringLiteral("@Variant(\\0)")),
+        TextValue(QStringLiteral("Unicode"), QStringLiteral("\u00e9\u066B\u200F\u6708")),
+        NumberValue(QStringLiteral("Zero"), 0),
+        NumberValue(QStringLiteral("Smallest"), std::numeric_limits<qint32>::min()),
+        NumberValue(QStringLiteral("Largest"), std::numeric_limits<qint32>::max()),
+        BinaryValue(QStringLiteral("EveryByte"), everyByte),
+        BinaryValue(QStringLiteral("NoBytes"), QByteArray()),
     };
     {
         RegistryKey key(folder_.Path());
@@ -160,20 +140,20 @@ TEST_F(RegistryKeyTest, EveryTypeIsWrittenInAFormThatReadsBackAsTheSameType) {
 
 TEST_F(RegistryKeyTest, WritingAnAbsentValueDeletesItAndKeepsTheOthers) {
     RegistryKey key(folder_.Path());
-    key.WriteAll({Text(QStringLiteral("A"), QStringLiteral("1")),
-                  Text(QStringLiteral("B"), QStringLiteral("2"))});
+    key.WriteAll({TextValue(QStringLiteral("A"), QStringLiteral("1")),
+                  TextValue(QStringLiteral("B"), QStringLiteral("2"))});
     key.WriteAll({Absent(QStringLiteral("A"))});
     const RegistryKey reread(folder_.FreshCopy());
     EXPECT_EQ(reread.TypeOf(QStringLiteral("A")), RegistryValueType::Absent);
     ExpectSameValue(reread.Read(QStringLiteral("B")),
-                    Text(QStringLiteral("B"), QStringLiteral("2")));
+                    TextValue(QStringLiteral("B"), QStringLiteral("2")));
 }
 
 TEST_F(RegistryKeyTest, AValueOfAnotherTypeIsNotWrittenNorAnyOther) {
     RegistryKey key(folder_.Path());
-    key.WriteAll({Text(QStringLiteral("A"), QStringLiteral("old"))});
+    key.WriteAll({TextValue(QStringLiteral("A"), QStringLiteral("old"))});
     const QByteArray before = folder_.Contents();
-    EXPECT_THROW(key.WriteAll({Text(QStringLiteral("A"), QStringLiteral("new")),
+    EXPECT_THROW(key.WriteAll({TextValue(QStringLiteral("A"), QStringLiteral("new")),
                                OtherType(QStringLiteral("B"))}),
                  ERegistryException);
     EXPECT_EQ(folder_.Contents(), before);
@@ -199,8 +179,9 @@ TEST(RegistryKeyFileTest, AFileThatIsNotAValidIniFileIsRefusedAndKept) {
             EXPECT_NE(message.find("Selvar.ini cannot be read"), std::string::npos) << message;
         }
         // Writing would drop what QSettings passed over: refused, file kept.
-        EXPECT_THROW(key.WriteAll({Text(QStringLiteral("IntegerDegrees"), QStringLiteral("1"))}),
-                     ERegistryException);
+        EXPECT_THROW(
+            key.WriteAll({TextValue(QStringLiteral("IntegerDegrees"), QStringLiteral("1"))}),
+            ERegistryException);
         EXPECT_EQ(folder.Contents(), QByteArray(text));
     }
 }
@@ -230,8 +211,8 @@ TEST_F(RegistryKeyTest, AKeyThatCannotBeCreatedIsAClearError) {
 // to see the values that were never stored.
 void ExpectFailedWriteKeepsTheOldValues(const QString& path, const QByteArray& before) {
     RegistryKey key(path);
-    EXPECT_THROW(key.WriteAll({Text(QStringLiteral("A"), QStringLiteral("new")),
-                               Binary(QStringLiteral("B"), QByteArray(8, '\x11'))}),
+    EXPECT_THROW(key.WriteAll({TextValue(QStringLiteral("A"), QStringLiteral("new")),
+                               BinaryValue(QStringLiteral("B"), QByteArray(8, '\x11'))}),
                  ERegistryException);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

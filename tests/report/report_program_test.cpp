@@ -362,11 +362,8 @@ TEST_F(ReportPreferences, StoredValuesAreReadAndLeftAsTheyWere) {
 TEST_F(ReportPreferences, AStoredValueThatBreaksTheRulesStopsWithStatusOne) {
     {
         platform::RegistryKey key(report.PreferencesPath());
-        platform::RegistryValue longitude;
-        longitude.Name = QStringLiteral("Longitude");
-        longitude.Type = platform::RegistryValueType::Binary;
-        longitude.Binary = QByteArray(7, '\0');  // a double needs 8 bytes
-        key.WriteAll({longitude});
+        // A double needs 8 bytes.
+        key.WriteAll({platform::BinaryValue(QStringLiteral("Longitude"), QByteArray(7, '\0'))});
     }
     const QByteArray before = Stored();
     const ReportResult result = report.Run(atLondon);
