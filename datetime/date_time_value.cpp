@@ -5,28 +5,35 @@
 namespace datetime {
 
 namespace {
-constexpr long double kMillisecondsPerDay = 86400000.0L;
-constexpr std::int64_t kWholeDayMs = 86400000;
+// Beyond this many days from 1899 a value is no date of any calendar.
+constexpr double kMaxWholeDays = 1.0e9;
 }  // namespace
+
+std::optional<DateTimeParts> SplitDateTime(TDateTime value) {
+    if (!std::isfinite(value)) {
+        return std::nullopt;
+    }
+    double wholeDays = std::floor(value);
+    if (std::fabs(wholeDays) > kMaxWholeDays) {
+        return std::nullopt;
+    }
+    std::int64_t ms = std::llrint(static_cast<long double>(value - wholeDays) *
+                                  static_cast<long double>(kMillisecondsPerDay));
+    if (ms >= kMillisecondsPerDay) {
+        ms -= kMillisecondsPerDay;
+        wholeDays += 1.0;
+    }
+    return DateTimeParts{static_cast<std::int64_t>(wholeDays), static_cast<std::int32_t>(ms)};
+}
 
 DecodedDateTime DecodeDateTime(TDateTime value) {
     DecodedDateTime result;
-    if (!std::isfinite(value)) {
+    const std::optional<DateTimeParts> parts = SplitDateTime(value);
+    if (!parts) {
         return result;
     }
-    double wholeDays = std::floor(value);
-    // Out of every representable calendar range: no date, and no integer
-    // conversion of a value too large for it.
-    if (std::fabs(wholeDays) > 1.0e9) {
-        return result;
-    }
-    std::int64_t ms =
-        std::llrint(static_cast<long double>(value - wholeDays) * kMillisecondsPerDay);
-    if (ms >= kWholeDayMs) {
-        ms -= kWholeDayMs;
-        wholeDays += 1.0;
-    }
-    result.DaysSinceEpoch = static_cast<std::int64_t>(wholeDays);
+    result.DaysSinceEpoch = parts->DaysSinceEpoch;
+    const std::int32_t ms = parts->Milliseconds;
     const std::int64_t day = result.DaysSinceEpoch + kDateTimeEpochDay;
     if (day >= 0 && day <= kLastDay) {
         result.Day = static_cast<DayNumber>(day);
@@ -35,10 +42,10 @@ DecodedDateTime DecodeDateTime(TDateTime value) {
         result.Month = date.Month;
         result.DayOfMonth = date.Day;
     }
-    result.Hour = static_cast<int>(ms / 3600000);
-    result.Minute = static_cast<int>(ms / 60000 % 60);
-    result.Second = static_cast<int>(ms / 1000 % 60);
-    result.Millisecond = static_cast<int>(ms % 1000);
+    result.Hour = ms / 3600000;
+    result.Minute = ms / 60000 % 60;
+    result.Second = ms / 1000 % 60;
+    result.Millisecond = ms % 1000;
     return result;
 }
 

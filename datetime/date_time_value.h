@@ -2,6 +2,9 @@
 // number and the seconds of the day.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "datetime/calendar.h"
 #include "datetime/types.h"
 
@@ -9,6 +12,25 @@ namespace datetime {
 
 // Day number of 30 December 1899, the zero of TDateTime.
 inline constexpr DayNumber kDateTimeEpochDay = 109571;
+// The same day as a Julian Day number.
+inline constexpr std::int64_t kDateTimeEpochJulianDay = 2415019;
+
+inline constexpr std::int64_t kMillisecondsPerDay = 86400000;
+
+// A TDateTime split into the whole day below it (floor, so that day +
+// fraction reads the same before and after 1899) and the milliseconds of its
+// time of day, rounded to the nearest millisecond; a time that rounds up to
+// midnight belongs to 0h of the next day.
+struct DateTimeParts {
+    std::int64_t DaysSinceEpoch = 0;  // whole days since 30 December 1899
+    std::int32_t Milliseconds = 0;    // 0..86399999
+};
+
+// The one rule every conversion of a TDateTime into fields follows. Empty
+// for a NaN, an infinity, or a value more than a billion days from 1899,
+// where no calendar date is meaningful and the day count would not fit the
+// integer conversion.
+std::optional<DateTimeParts> SplitDateTime(TDateTime value);
 
 // The calendar fields of a TDateTime. The time of day is first rounded to the
 // nearest millisecond; a value that rounds up to midnight belongs to 0h of the

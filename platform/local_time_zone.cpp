@@ -3,37 +3,33 @@
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
-#include <cmath>
-#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <utility>
+
+#include "datetime/date_time_value.h"
 
 namespace platform {
 
 namespace {
 
-constexpr qint64 kMillisecondsPerDay = 86400000;
-// Days from 30 December 1899 (TDateTime zero) to 1 January 1970 (epoch).
-constexpr qint64 kUnixEpochAsDateTime = 25569;
+using datetime::kMillisecondsPerDay;
+// Days from 30 December 1899 (TDateTime zero) to 1 January 1970 (epoch),
+// whose Julian Day number is 2440588.
+constexpr qint64 kUnixEpochAsDateTime = 2440588 - datetime::kDateTimeEpochJulianDay;
 // No offset of the tz database reaches a day (the extremes, local mean times
 // of the nineteenth century, stay below 16 hours), so every UTC instant whose
 // wall clock can read a given local time lies within a day of it.
 constexpr qint64 kSearchWindowMs = kMillisecondsPerDay;
-// Beyond this many days from 1899 no calendar date is meaningful.
-constexpr double kMaxDays = 1.0e9;
 
 // A TDateTime read as milliseconds since 1970 (the fields of its wall clock,
-// as if they were UTC). False for a NaN, an infinity or a value out of range.
+// as if they were UTC). False for a value that is no date (SplitDateTime).
 bool ToEpochMs(datetime::TDateTime value, qint64& ms) {
-    if (!std::isfinite(value)) {
+    const std::optional<datetime::DateTimeParts> parts = datetime::SplitDateTime(value);
+    if (!parts) {
         return false;
     }
-    double days = std::floor(value);
-    if (std::fabs(days) > kMaxDays) {
-        return false;
-    }
-    const qint64 dayMs = std::llrint(static_cast<long double>(value - days) * kMillisecondsPerDay);
-    ms = (static_cast<qint64>(days) - kUnixEpochAsDateTime) * kMillisecondsPerDay + dayMs;
+    ms = (parts->DaysSinceEpoch - kUnixEpochAsDateTime) * kMillisecondsPerDay + parts->Milliseconds;
     return true;
 }
 
@@ -125,12 +121,16 @@ LocalTimeZone::LocalTimeZone() : zone_(SystemTimeZoneOrUtc()) {}
 
 LocalTimeZone::LocalTimeZone(QTimeZone zone) : zone_(ValidOrThrow(std::move(zone))) {}
 
-QString LocalTimeZone::DisplayName(datetime::TDateTime local) const {
+qint64 LocalTimeZone::LocalMs(datetime::TDateTime local) {
     qint64 localMs = 0;
     if (!ToEpochMs(local, localMs)) {
         ThrowNotADateTime();
     }
-    const QDateTime at = UtcInstant(UniversalMsOf(zone_, localMs));
+    return localMs;
+}
+
+QString LocalTimeZone::NameAt(qint64 utcMs) const {
+    const QDateTime at = UtcInstant(utcMs);
     QString name = zone_.displayName(at, QTimeZone::LongName);
     // Zones that the locale data does not name still show their abbreviation.
     if (name.isEmpty()) {
@@ -139,20 +139,23 @@ QString LocalTimeZone::DisplayName(datetime::TDateTime local) const {
     return name;
 }
 
+ResolvedLocalTime LocalTimeZone::Resolve(datetime::TDateTime local) const {
+    const qint64 localMs = LocalMs(local);
+    const qint64 utcMs = UniversalMsOf(zone_, localMs);
+    return {FromEpochMs(utcMs), static_cast<int>((localMs - utcMs) / 1000), NameAt(utcMs)};
+}
+
+QString LocalTimeZone::DisplayName(datetime::TDateTime local) const {
+    return NameAt(UniversalMsOf(zone_, LocalMs(local)));
+}
+
 int LocalTimeZone::OffsetSeconds(datetime::TDateTime local) const {
-    qint64 localMs = 0;
-    if (!ToEpochMs(local, localMs)) {
-        ThrowNotADateTime();
-    }
+    const qint64 localMs = LocalMs(local);
     return static_cast<int>((localMs - UniversalMsOf(zone_, localMs)) / 1000);
 }
 
 datetime::TDateTime LocalTimeZone::LocalToUniversal(datetime::TDateTime local) const {
-    qint64 localMs = 0;
-    if (!ToEpochMs(local, localMs)) {
-        ThrowNotADateTime();
-    }
-    return FromEpochMs(UniversalMsOf(zone_, localMs));
+    return FromEpochMs(UniversalMsOf(zone_, LocalMs(local)));
 }
 
 datetime::TDateTime LocalTimeZone::UniversalToLocal(datetime::TDateTime universal) const {

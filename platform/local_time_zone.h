@@ -22,6 +22,14 @@ class ELocalTimeInvalid : public std::runtime_error {
 // the tz database knows.
 QTimeZone SystemTimeZoneOrUtc();
 
+// A local time as the zone's rules read it: its Universal Time, the offset
+// and the zone's name at that moment, all from one search of the rules.
+struct ResolvedLocalTime {
+    datetime::TDateTime Universal = 0.0;
+    int OffsetSeconds = 0;
+    QString DisplayName;
+};
+
 class LocalTimeZone {
   public:
     // The system's zone (SystemTimeZoneOrUtc).
@@ -30,6 +38,10 @@ class LocalTimeZone {
     explicit LocalTimeZone(QTimeZone zone);
 
     const QTimeZone& Zone() const { return zone_; }
+
+    // DisplayName, OffsetSeconds and LocalToUniversal of one local time at
+    // the cost of one. Throws ELocalTimeInvalid for a skipped local time.
+    ResolvedLocalTime Resolve(datetime::TDateTime local) const;
 
     // The zone's long name for the offset in force at a local time: the
     // daylight name in daylight time, the standard name otherwise. A local
@@ -48,6 +60,13 @@ class LocalTimeZone {
     datetime::TDateTime UniversalToLocal(datetime::TDateTime universal) const;
 
   private:
+    // The local time as milliseconds since 1970 on its wall clock; throws
+    // ELocalTimeInvalid for a value that is no date.
+    static qint64 LocalMs(datetime::TDateTime local);
+    // The zone's long name (or abbreviation) for the offset in force at a
+    // UTC instant.
+    QString NameAt(qint64 utcMs) const;
+
     QTimeZone zone_;
 };
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace datetime {
 namespace {
@@ -18,6 +20,34 @@ double At(double days, int hours, int minutes, double seconds) {
 constexpr double kJan1st2000 = 36526.0;
 constexpr double kDay0 = -109571.0;                    // 1 January 1600
 constexpr double kLastDayValue = 876581.0 - 109571.0;  // 31 December 3999
+
+// The one split every conversion of a TDateTime goes through.
+TEST(SplitDateTime, FloorOfTheDaysAndRoundedMillisecondsWithTheDayCarry) {
+    struct Case {
+        double value;
+        std::int64_t days;
+        std::int32_t ms;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {0.0,                                0,      0},
+        {kJan1st2000 + 0.5,                  36526,  43200000},
+        {At(kJan1st2000, 23, 59, 59.9994),   36526,  86399999},
+        {At(kJan1st2000, 23, 59, 59.9996),   36527,  0},         // rounds up to midnight
+        {-0.25,                              -1,     64800000},  // 29 December 1899, 18:00
+        {-1.0e9,                             -1000000000, 0},    // the farthest day accepted
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        const std::optional<DateTimeParts> parts = SplitDateTime(c.value);
+        ASSERT_TRUE(parts.has_value()) << c.value;
+        EXPECT_EQ(parts->DaysSinceEpoch, c.days) << c.value;
+        EXPECT_EQ(parts->Milliseconds, c.ms) << c.value;
+    }
+    for (const double noDate : {std::nan(""), kInfinity, -kInfinity, 1.0e9 + 1.0, -1.0e300}) {
+        EXPECT_FALSE(SplitDateTime(noDate).has_value()) << noDate;
+    }
+}
 
 TEST(DecodeDateTime, RoundsToTheMillisecondBeforeSplittingTheFields) {
     struct Case {

@@ -90,6 +90,7 @@ TEST(LocalTimeZoneTest, OffsetsAroundTheChangesOfTheClock) {
             EXPECT_THROW(zone.OffsetSeconds(c.local), ELocalTimeInvalid);
             EXPECT_THROW(zone.DisplayName(c.local), ELocalTimeInvalid);
             EXPECT_THROW(zone.LocalToUniversal(c.local), ELocalTimeInvalid);
+            EXPECT_THROW(zone.Resolve(c.local), ELocalTimeInvalid);
             continue;
         }
         EXPECT_EQ(zone.OffsetSeconds(c.local), *c.offset);
@@ -97,6 +98,11 @@ TEST(LocalTimeZoneTest, OffsetsAroundTheChangesOfTheClock) {
         EXPECT_EQ(std::llround((c.local - universal) * 86400000.0), *c.offset * 1000LL);
         // Back to local time: the same wall clock.
         EXPECT_EQ(zone.UniversalToLocal(universal), c.local);
+        // The three answers of one search are those of the three searches.
+        const platform::ResolvedLocalTime resolved = zone.Resolve(c.local);
+        EXPECT_EQ(resolved.Universal, universal);
+        EXPECT_EQ(resolved.OffsetSeconds, *c.offset);
+        EXPECT_EQ(resolved.DisplayName, zone.DisplayName(c.local));
     }
 }
 
