@@ -1,11 +1,13 @@
 #include "app/picker_range.h"
 
+#include "co_longitude/tables.h"
+
 QDate FirstPickerDate() {
-    return QDate(1989, 1, 1);
+    return QDate(co_longitude::kFirstYear, 1, 1);
 }
 
 QDate LastPickerDate() {
-    return QDate(2050, 12, 31);
+    return QDate(co_longitude::kLastYear, 12, 31);
 }
 
 namespace {

@@ -1,6 +1,8 @@
 // The astronomical engine: pure functions, no state, no I/O, never throwing.
 #pragma once
 
+#include "astro/angle_reduction.h"
+#include "astro/degree_factor.h"
 #include "astro/guarded_trig.h"
 #include "astro/moon_position.h"
 #include "astro/phase_times.h"

@@ -2,10 +2,9 @@
 // Angles in radians.
 #pragma once
 
-namespace astro {
+#include "astro/degree_factor.h"
 
-// Degrees per radian, the one factor the whole engine converts with.
-inline constexpr long double kDegreesPerRadian = 57.29577951308232L;
+namespace astro {
 
 // tan x; +-1.7e308 where |cos x| < 5e-12.
 double Tangent(double x);

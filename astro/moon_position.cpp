@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdlib>
 
+#include "astro/angle_reduction.h"
+#include "astro/degree_factor.h"
 #include "astro/elp_moon_terms.h"
 #include "astro/guarded_trig.h"
 #include "astro/sun_position.h"
@@ -19,17 +21,6 @@ namespace {
 
 // Mean obliquity of the ecliptic at J2000.0 (23.4392911 degrees), radians.
 constexpr double kObliquityJ2000 = 0.409092804;
-
-// An angle in degrees reduced to 0..360 (the fraction keeps the sign of its
-// argument, then a negative result gets a turn added) and turned into radians.
-double ReducedRadians(long double degrees) {
-    const long double turns = degrees / 360.0L;
-    long double reduced = (turns - std::trunc(turns)) * 360.0L;
-    if (reduced < 0.0L) {
-        reduced += 360.0L;
-    }
-    return static_cast<double>(reduced / kDegreesPerRadian);
-}
 
 // The mean arguments of chapter 47 in radians, and the eccentricity factor.
 struct MeanArguments {
@@ -58,18 +49,19 @@ MeanArguments MeanArgumentsAt(const CenturyPowers& p) {
     const long double t3 = p.T3;
     const long double t4 = p.T4;
     MeanArguments a{};
-    a.Lp = ReducedRadians(218.3164591L + 481267.88134236L * t - 0.0013268L * t2 + t3 / 538841.0L -
-                          t4 / 65194000.0L);
-    a.D = ReducedRadians(297.8502042L + 445267.1115168L * t - 0.00163L * t2 + t3 / 545868.0L -
-                         t4 / 113065000.0L);
-    a.M = ReducedRadians(357.5291092L + 35999.0502909L * t - 0.0001536L * t2 + t3 / 24490000.0L);
-    a.Mp = ReducedRadians(134.9634114L + 477198.8676313L * t + 0.008997L * t2 + t3 / 69699.0L -
-                          t4 / 14712000.0L);
-    a.F = ReducedRadians(93.2720993L + 483202.0175273L * t - 0.0034029L * t2 - t3 / 3526000.0L +
-                         t4 / 863310000.0L);
-    a.A1 = ReducedRadians(119.75L + 131.849L * t);
-    a.A2 = ReducedRadians(53.09L + 479264.29L * t);
-    a.A3 = ReducedRadians(313.45L + 481266.484L * t);
+    a.Lp = ReducedRadiansOfDegrees(218.3164591L + 481267.88134236L * t - 0.0013268L * t2 +
+                                   t3 / 538841.0L - t4 / 65194000.0L);
+    a.D = ReducedRadiansOfDegrees(297.8502042L + 445267.1115168L * t - 0.00163L * t2 +
+                                  t3 / 545868.0L - t4 / 113065000.0L);
+    a.M = ReducedRadiansOfDegrees(357.5291092L + 35999.0502909L * t - 0.0001536L * t2 +
+                                  t3 / 24490000.0L);
+    a.Mp = ReducedRadiansOfDegrees(134.9634114L + 477198.8676313L * t + 0.008997L * t2 +
+                                   t3 / 69699.0L - t4 / 14712000.0L);
+    a.F = ReducedRadiansOfDegrees(93.2720993L + 483202.0175273L * t - 0.0034029L * t2 -
+                                  t3 / 3526000.0L + t4 / 863310000.0L);
+    a.A1 = ReducedRadiansOfDegrees(119.75L + 131.849L * t);
+    a.A2 = ReducedRadiansOfDegrees(53.09L + 479264.29L * t);
+    a.A3 = ReducedRadiansOfDegrees(313.45L + 481266.484L * t);
     a.E = static_cast<double>(1.0L - 0.002516L * t - 0.0000074L * t2);
     return a;
 }

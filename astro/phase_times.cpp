@@ -1,29 +1,17 @@
 #include "astro/phase_times.h"
 
 #include <cmath>
+#include <cstddef>
 #include <span>
 
-#include "astro/guarded_trig.h"
+#include "astro/angle_reduction.h"
+#include "astro/degree_factor.h"
 #include "astro/phase_terms.h"
 #include "datetime/calendar.h"
 
 namespace astro {
 
 namespace {
-
-// x minus x truncated toward zero: keeps the sign of x.
-long double Frac(long double x) {
-    return x - std::trunc(x);
-}
-
-// Degrees reduced into [0, 360).
-long double ReduceDegrees(long double x) {
-    long double r = Frac(x / 360.0L) * 360.0L;
-    if (r < 0.0L) {
-        r += 360.0L;
-    }
-    return r;
-}
 
 // The mean elements of one phase instant in radians, and its eccentricity
 // factor, each held as a double.
@@ -107,9 +95,6 @@ double PhaseInstant(double kp, PhaseKind kind) {
     const double t3 = t2 * t;
     const double t4 = t2 * t2;
 
-    const auto toRadians = [](long double degrees) {
-        return static_cast<double>(ReduceDegrees(degrees) / kDegreesPerRadian);
-    };
     const double mDeg =
         static_cast<double>(2.5534L + 29.1053569L * k - 0.0000218L * t2 - 0.00000011L * t3);
     const double mPrimeDeg = static_cast<double>(201.5643L + 385.81693528L * k + 0.0107438L * t2 +
@@ -119,8 +104,8 @@ double PhaseInstant(double kp, PhaseKind kind) {
     const double omegaDeg =
         static_cast<double>(124.7746L - 1.5637558L * k + 0.0020691L * t2 + 0.00000215L * t3);
     const double e = static_cast<double>(1.0L - 0.002516L * t - 0.0000074L * t2);
-    const MeanElements el{toRadians(mDeg), toRadians(mPrimeDeg), toRadians(fDeg),
-                          toRadians(omegaDeg), e};
+    const MeanElements el{ReducedRadiansOfDegrees(mDeg), ReducedRadiansOfDegrees(mPrimeDeg),
+                          ReducedRadiansOfDegrees(fDeg), ReducedRadiansOfDegrees(omegaDeg), e};
 
     const double meanPhase =
         static_cast<double>(2451550.09765L + 29.530588853L * k + 0.0001337L * t2 -
@@ -204,8 +189,8 @@ YearLunationTable YearLunations(DayNumber day) {
         k0 -= 1.0;
     }
     YearLunationTable table;
-    for (int n = 0; n < 14; ++n) {
-        table[n] = LunationPhases(k0 + n);
+    for (std::size_t n = 0; n < table.size(); ++n) {
+        table[n] = LunationPhases(k0 + static_cast<double>(n));
     }
     return table;
 }
@@ -252,7 +237,7 @@ EventPair PhaseTimesInMonth(DayNumber day, PhaseKind kind) {
     DayStamp* const entries[] = {&result.First, &result.Second};
     int filled = 0;
     for (int index = month - 1; index <= month + 1 && filled < 2; ++index) {
-        const double jd = InstantOfKind(table[index], kind);
+        const double jd = InstantOfKind(table[static_cast<std::size_t>(index)], kind);
         const DayNumber dn = datetime::JulianDateToDayNumber(jd, true);
         if (datetime::DayNumberToDMY(dn).Month != month) {
             continue;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "astro/angle_reduction.h"
+#include "astro/degree_factor.h"
 #include "astro/guarded_trig.h"
 #include "astro/moon_position.h"
 #include "datetime/calendar.h"
@@ -21,11 +23,6 @@ constexpr long double kSiderealDegreesPerDay = 360.985647L;
 constexpr long double kParallaxFactor = 0.7275L;
 constexpr long double kRefractionAndSemidiameter = 0.5667L;
 
-// x minus x truncated toward zero: keeps the sign of x.
-long double Frac(long double x) {
-    return x - std::trunc(x);
-}
-
 long double SinDegrees(long double degrees) {
     return std::sin(degrees / kDegreesPerRadian);
 }
@@ -33,16 +30,9 @@ long double CosDegrees(long double degrees) {
     return std::cos(degrees / kDegreesPerRadian);
 }
 
-// A day fraction brought into 0 <= m < 1: whole days dropped (the sign
-// kept), then a negative fraction moved up by one day.
+// A day fraction brought into 0 <= m < 1, a day being the turn.
 long double NormaliseFraction(long double m) {
-    if (std::fabs(m) >= 1.0L) {
-        m = Frac(m);
-    }
-    if (m < 0.0L) {
-        m += 1.0L;
-    }
-    return m;
+    return ReduceToOneTurn(m, 1.0L);
 }
 
 // Three-point interpolation (Meeus chapter 3, eq. 3.3) of y1, y2, y3 at 0h
@@ -77,7 +67,8 @@ long double RefineFraction(long double m, const Setting& s) {
     long double mA = 0.0L;
     long double fA = 0.0L;
     for (int pass = 1;; ++pass) {
-        const long double theta = 360.0L * Frac((s.theta0 + kSiderealDegreesPerDay * m) / 360.0L);
+        const long double theta =
+            360.0L * SignedFraction((s.theta0 + kSiderealDegreesPerDay * m) / 360.0L);
         const long double alpha = Interpolate(s.before.RA, s.on.RA, s.after.RA, m);
         const long double delta = Interpolate(s.before.Dec, s.on.Dec, s.after.Dec, m);
         const long double hourAngle = theta + s.longitude - alpha;
@@ -110,7 +101,7 @@ DaySeconds SecondsOfFraction(long double m) {
     }
     long double seconds = 0.0L;
     if (m >= 1.0L) {
-        seconds = Frac(m) * 86400.0L;
+        seconds = SignedFraction(m) * 86400.0L;
     } else if (m < 0.0L) {
         seconds = (m + 1.0L) * 86400.0L;
     } else {

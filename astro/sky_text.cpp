@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "astro/angle_reduction.h"
+
 namespace astro {
 
 namespace {
@@ -15,11 +17,6 @@ namespace {
 // What a non-finite angle shows: the layout of the text with no digits.
 constexpr const char* kNoRightAscension = "--h --.--m";
 constexpr const char* kNoDeclination = "---\u00B0 --.-'";
-
-// x minus x truncated toward zero, so the fraction keeps the sign of x.
-long double SignedFraction(long double x) {
-    return x - std::trunc(x);
-}
 
 // The number of 1/scale steps nearest to a non-negative value (below a few
 // thousand steps), a half step going up. The product value * scale may itself be rounded onto a
@@ -42,10 +39,11 @@ std::string RightAscensionText(double degrees) {
         return kNoRightAscension;
     }
     long double x = degrees;
+    // Only an angle of a whole turn or more goes through the division, so a
+    // smaller one keeps every bit.
     if (std::fabs(x) >= 360.0L) {
-        x = SignedFraction(x / 360.0L) * 360.0L;
-    }
-    if (x < 0.0L) {
+        x = ReduceDegrees(x);
+    } else if (x < 0.0L) {
         x += 360.0L;
     }
     // A negative angle too small to survive the addition lands on 360 itself,

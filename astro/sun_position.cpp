@@ -7,7 +7,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "astro/guarded_trig.h"
+#include "astro/angle_reduction.h"
+#include "astro/degree_factor.h"
 #include "astro/vsop87_earth_terms.h"
 
 namespace astro {
@@ -56,11 +57,7 @@ void SunPosition(DayStamp stamp, SunCoordinates& result) {
 
     // Geocentric longitude of the Sun, reduced to 0..2pi with a fraction that
     // keeps the sign of its argument; the latitude is the Earth's, negated.
-    const long double turns = (l + kPi) / (2.0L * kPi);
-    long double theta = (turns - std::trunc(turns)) * (2.0L * kPi);
-    if (theta < 0.0L) {
-        theta += 2.0L * kPi;
-    }
+    const long double theta = ReduceRadians(l + kPi);
     const long double beta = -b;
 
     result.Distance = static_cast<double>(r);

@@ -1,7 +1,6 @@
 #include "astro/time_base.h"
 
-#include <cmath>
-
+#include "astro/angle_reduction.h"
 #include "datetime/calendar.h"
 
 namespace astro {
@@ -31,13 +30,7 @@ double GreenwichSiderealTime(DayStamp stamp) {
     const long double t3 = t2 * t;
     const double theta = static_cast<double>(d * 360.98564736629L + 280.46061837L +
                                              t2 * 0.000387933L - t3 / 38710000.0L);
-    // Reduce to 0..360; the fraction keeps the sign of its argument.
-    const long double turns = static_cast<long double>(theta) / 360.0L;
-    long double reduced = (turns - std::trunc(turns)) * 360.0L;
-    if (reduced < 0.0L) {
-        reduced += 360.0L;
-    }
-    return static_cast<double>(reduced);
+    return static_cast<double>(ReduceDegrees(theta));
 }
 
 }  // namespace astro

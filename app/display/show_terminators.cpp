@@ -7,6 +7,7 @@
 
 #include "co_longitude/co_longitude.h"
 #include "co_longitude/fixed_point_text.h"
+#include "co_longitude/tables.h"
 #include "co_longitude/terminator_text.h"
 #include "datetime/date_time_value.h"
 
@@ -41,7 +42,9 @@ void ShowTerminators(datetime::TDateTime universalTime, const platform::UserForm
     if (!figures) {
         texts.lblMTerm.clear();
         texts.lblETerm.clear();
-        texts.StatusPanels[2] = QStringLiteral("Valid 1989-2050");
+        texts.StatusPanels[2] = QStringLiteral("Valid %1-%2")
+                                    .arg(co_longitude::kFirstYear)
+                                    .arg(co_longitude::kLastYear);
         return;
     }
 

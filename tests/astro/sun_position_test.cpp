@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "astro/guarded_trig.h"
+#include "astro/degree_factor.h"
 #include "printed_value.h"
 
 namespace astro {
