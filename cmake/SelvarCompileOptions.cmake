@@ -24,9 +24,16 @@ else()
     endif()
 endif()
 
-# selvar_library(NAME SOURCES ... [LIBS ...]): a small static library of one module.
+# selvar_library(NAME [STRICT] SOURCES ... [LIBS ...]): a small static library
+# of one module. STRICT, for the plain C++ libraries, also warns of implicit
+# conversions that may lose a value or its sign (GCC's -Wconversion leaves
+# the sign to -Wsign-conversion) and of names that shadow others; in the test
+# build (SELVAR_WERROR) these are errors like every other warning.
 function(selvar_library name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "STRICT" "" "SOURCES;LIBS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
     target_link_libraries(${name} PUBLIC selvar_options ${ARG_LIBS})
+    if(ARG_STRICT AND NOT MSVC)
+        target_compile_options(${name} PRIVATE -Wconversion -Wsign-conversion -Wshadow)
+    endif()
 endfunction()

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds everything with warnings as errors under AddressSanitizer and
-# UndefinedBehaviorSanitizer (benchmarks included, not run) and runs every test.
+# Checks the formatting of every C++ file, builds everything with warnings as
+# errors under AddressSanitizer and UndefinedBehaviorSanitizer (benchmarks
+# included, not run) and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+bash scripts/check-format.sh
 
 build=build-test
 cmake -S . -B "$build" -G Ninja \
