@@ -181,7 +181,7 @@ void TMain::ConnectHandlers() {
     connect(clockWatch_, &platform::ClockChangeWatch::ClockChanged, this, &TMain::ClockChanged);
 }
 
-void TMain::ShowTexts(const WindowTexts& texts) {
+void TMain::ShowTexts(const display::WindowTexts& texts) {
     texts_ = texts;
     setWindowTitle(texts.Caption);
     SetLabelText(lblDate, texts.lblDate);
@@ -203,11 +203,12 @@ void TMain::ShowTexts(const WindowTexts& texts) {
 }
 
 void TMain::Recalculate() {
-    WindowTexts next = texts_;
-    const DisplayContext context{zone_, UserFormatSettings, DatePicture, DisplayPreferences};
+    display::WindowTexts next = texts_;
+    const display::DisplayContext context{zone_, UserFormatSettings, DatePicture,
+                                          DisplayPreferences};
     const std::optional<QString> error =
-        RecalculateTexts(platform::ToDateTime(dtpDate->date()),
-                         platform::ToDateTime(dtpTime->time()), context, next);
+        display::RecalculateTexts(platform::ToDateTime(dtpDate->date()),
+                                  platform::ToDateTime(dtpTime->time()), context, next);
     ShowTexts(next);
     if (error) {
         QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), *error,
@@ -239,8 +240,8 @@ void TMain::FormCreate() {
         }
         UserFormatSettings = platform::ReadUserFormatSettings(services_.Locale);
         DatePicture = platform::ChooseDatePicture(UserFormatSettings.ShortDateFormat);
-        WindowTexts texts = texts_;
-        texts.lblDate = LocalDateCaption(UserFormatSettings);
+        display::WindowTexts texts = texts_;
+        texts.lblDate = display::LocalDateCaption(UserFormatSettings);
         ShowTexts(texts);
         const QDateTime now = services_.Now();
         SetPickerDate(now.date());

@@ -43,9 +43,9 @@ class TMain : public QWidget {
     void Recalculate();
 
     // Copies the texts into the labels, status panels and caption.
-    void ShowTexts(const WindowTexts& texts);
+    void ShowTexts(const display::WindowTexts& texts);
 
-    const WindowTexts& Texts() const { return texts_; }
+    const display::WindowTexts& Texts() const { return texts_; }
     const platform::DisplayPreferences& Preferences() const { return DisplayPreferences; }
     const platform::UserFormatSettings& FormatSettings() const { return UserFormatSettings; }
     const QString& Picture() const { return DatePicture; }
@@ -83,7 +83,7 @@ class TMain : public QWidget {
 
     MainServices services_;
     platform::LocalTimeZone zone_;
-    WindowTexts texts_;
+    display::WindowTexts texts_;
 
     // Live from the creation of the window to the end of the program; the
     // settings dialog edits DisplayPreferences in place.

@@ -8,9 +8,13 @@
 #include "platform/local_time_zone.h"
 #include "platform/user_format_settings.h"
 
+namespace display {
+
 struct DisplayContext {
     const platform::LocalTimeZone& Zone;
     const platform::UserFormatSettings& Formats;
     const QString& DatePicture;  // "dd/mm/yyyy", "mm/dd/yyyy" or "yyyy/mm/dd"
     const platform::DisplayPreferences& Preferences;
 };
+
+}  // namespace display

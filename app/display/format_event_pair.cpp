@@ -2,6 +2,8 @@
 
 #include "app/display/local_time_text.h"
 
+namespace display {
+
 namespace {
 
 QString EventText(datetime::DayStamp local, const DisplayContext& context) {
@@ -29,3 +31,5 @@ FormattedEventPair FormatEventPair(const astro::EventPair& pair, const DisplayCo
     result.Line += QStringLiteral("   -   ") + EventText(second, context);
     return result;
 }
+
+}  // namespace display

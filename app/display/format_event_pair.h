@@ -8,6 +8,8 @@
 #include "astro/phase_times.h"
 #include "datetime/types.h"
 
+namespace display {
+
 struct FormattedEventPair {
     QString Line;
     // The local days of the instants just written; -1 where there was none.
@@ -19,3 +21,5 @@ struct FormattedEventPair {
 // "date @ hh:mm   -   date @ hh:mm" for two. Each instant is turned into
 // local time with the offset in force at its own moment.
 FormattedEventPair FormatEventPair(const astro::EventPair& pair, const DisplayContext& context);
+
+}  // namespace display

@@ -3,6 +3,8 @@
 #include "datetime/date_time_value.h"
 #include "datetime/picture_text.h"
 
+namespace display {
+
 datetime::DayStamp LocalStampOf(datetime::DayStamp universal, const platform::LocalTimeZone& zone) {
     const datetime::TDateTime local =
         zone.UniversalToLocal(datetime::DayStampToDateTime(universal));
@@ -18,3 +20,5 @@ QString LocalTimeText(datetime::DaySeconds seconds, const DisplayContext& contex
     return QString::fromStdString(
         datetime::DaySecondsToText("hh:mm", seconds, context.Formats.TimeSeparator.toStdString()));
 }
+
+}  // namespace display

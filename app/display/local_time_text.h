@@ -7,6 +7,8 @@
 #include "app/display/display_context.h"
 #include "datetime/types.h"
 
+namespace display {
+
 // The local day and seconds of a Universal Time stamp (seconds cut, not
 // rounded). The zone's Universal-to-local conversion never fails.
 datetime::DayStamp LocalStampOf(datetime::DayStamp universal, const platform::LocalTimeZone& zone);
@@ -16,3 +18,5 @@ QString LocalDateText(datetime::DayNumber day, const DisplayContext& context);
 
 // A local time of day as "hh:mm" with the time separator.
 QString LocalTimeText(datetime::DaySeconds seconds, const DisplayContext& context);
+
+}  // namespace display

@@ -1,5 +1,7 @@
 #include "app/display/moon_ephemeris.h"
 
+namespace display {
+
 double MoonEphemeris::PhaseFraction(datetime::DayStamp universal) const {
     return astro::MoonPhaseFraction(universal);
 }
@@ -19,3 +21,5 @@ astro::SkyPosition MoonEphemeris::Position(datetime::DayStamp universal) const {
     astro::MoonPosition(universal, position);
     return position;
 }
+
+}  // namespace display

@@ -11,6 +11,8 @@
 #include "astro/rise_set.h"
 #include "datetime/types.h"
 
+namespace display {
+
 // The instants of the four principal phases in one month, in the order New
 // Moon, First Quarter, Full Moon, Last Quarter.
 using MonthPhaseEvents = std::array<astro::EventPair, 4>;
@@ -32,3 +34,5 @@ class MoonEphemeris {
     // astro::MoonPosition.
     virtual astro::SkyPosition Position(datetime::DayStamp universal) const;
 };
+
+}  // namespace display

@@ -1,5 +1,7 @@
 #include "app/display/moon_phase_name.h"
 
+namespace display {
+
 QString MoonPhaseName(double fraction) {
     // Each test is written so that a NaN fails it and falls through.
     if (fraction > 0.0 && fraction <= 0.5) {
@@ -16,3 +18,5 @@ QString MoonPhaseName(double fraction) {
     }
     return QStringLiteral("Unknown Moon");
 }
+
+}  // namespace display

@@ -8,6 +8,8 @@
 #include "app/display/show_terminators.h"
 #include "datetime/date_time_value.h"
 
+namespace display {
+
 datetime::TDateTime JoinPickedDateTime(datetime::TDateTime pickedDate,
                                        datetime::TDateTime pickedTime) {
     return std::floor(pickedDate) + (pickedTime - std::floor(pickedTime));
@@ -42,3 +44,5 @@ std::optional<QString> RecalculateTexts(datetime::TDateTime pickedDate,
     ShowPositionLines(stamp, texts, ephemeris);
     return std::nullopt;
 }
+
+}  // namespace display

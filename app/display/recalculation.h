@@ -12,6 +12,8 @@
 #include "app/display/window_texts.h"
 #include "datetime/types.h"
 
+namespace display {
+
 // The local instant of a cycle: the whole days of the picked date plus the
 // fractional day of the picked time (both floored, so dates before 1899 join
 // the same way as later ones).
@@ -31,3 +33,5 @@ std::optional<QString> RecalculateTexts(datetime::TDateTime pickedDate,
                                         datetime::TDateTime pickedTime,
                                         const DisplayContext& context, WindowTexts& texts,
                                         const MoonEphemeris& ephemeris = MoonEphemeris());
+
+}  // namespace display

@@ -6,6 +6,8 @@
 #include "app/display/moon_phase_name.h"
 #include "astro/time_base.h"
 
+namespace display {
+
 namespace {
 
 struct PhaseRow {
@@ -51,3 +53,5 @@ void ShowPhaseLines(datetime::DayStamp universal, datetime::DayNumber pickedLoca
     WritePhaseLines(fraction, ephemeris.PhaseEventsInMonth(universal.Day), pickedLocalDay, context,
                     texts);
 }
+
+}  // namespace display

@@ -7,6 +7,8 @@
 #include "app/display/window_texts.h"
 #include "datetime/types.h"
 
+namespace display {
+
 // universal: the instant of the cycle in Universal Time; its UT date chooses
 // the month of the events. pickedLocalDay: the day of the date the user
 // picked; on the local date of an event the phase name becomes the event's
@@ -22,3 +24,5 @@ void ShowPhaseLines(datetime::DayStamp universal, datetime::DayNumber pickedLoca
 void WritePhaseLines(double phaseFraction, const MonthPhaseEvents& events,
                      datetime::DayNumber pickedLocalDay, const DisplayContext& context,
                      WindowTexts& texts);
+
+}  // namespace display

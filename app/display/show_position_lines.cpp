@@ -3,6 +3,8 @@
 #include "astro/sky_text.h"
 #include "astro/time_base.h"
 
+namespace display {
+
 void ShowPositionLines(datetime::DayStamp universal, WindowTexts& texts,
                        const MoonEphemeris& ephemeris) {
     if (!astro::IsValidDayStamp(universal)) {
@@ -16,3 +18,5 @@ void ShowPositionLines(datetime::DayStamp universal, WindowTexts& texts,
     texts.lblDec =
         QStringLiteral("Dec: ") + QString::fromStdString(astro::DeclinationText(position.Dec));
 }
+
+}  // namespace display

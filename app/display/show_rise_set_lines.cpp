@@ -4,6 +4,8 @@
 
 #include "app/display/local_time_text.h"
 
+namespace display {
+
 namespace {
 
 QString NoEventText(std::int32_t code) {
@@ -45,3 +47,5 @@ void ShowRiseSetLines(datetime::DayStamp universal, const DisplayContext& contex
                                         context.Preferences.Latitude),
                       context, texts);
 }
+
+}  // namespace display

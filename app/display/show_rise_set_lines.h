@@ -7,6 +7,8 @@
 #include "astro/rise_set.h"
 #include "datetime/types.h"
 
+namespace display {
+
 // Rise and set of the Moon on the Universal Time day of `universal` at the
 // stored longitude and latitude, shown at their local times and dates:
 // "Moonrise: hh:mm  -  date" and "Moonset:  hh:mm  -  date". Each line is
@@ -20,3 +22,5 @@ void ShowRiseSetLines(datetime::DayStamp universal, const DisplayContext& contex
 // gave them; each field on its own.
 void WriteRiseSetLines(datetime::DayNumber universalDay, astro::RiseSetTimes times,
                        const DisplayContext& context, WindowTexts& texts);
+
+}  // namespace display

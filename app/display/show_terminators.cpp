@@ -11,6 +11,8 @@
 #include "co_longitude/terminator_text.h"
 #include "datetime/date_time_value.h"
 
+namespace display {
+
 namespace {
 
 QString TwoDigits(int value) {
@@ -60,3 +62,5 @@ void ShowTerminators(datetime::TDateTime universalTime, const platform::UserForm
     texts.StatusPanels[2] = QStringLiteral("Selvar: ") + coLongitude;
     texts.Caption = QStringLiteral("Selvar: ") + coLongitude;
 }
+
+}  // namespace display

@@ -7,6 +7,8 @@
 #include "datetime/types.h"
 #include "platform/user_format_settings.h"
 
+namespace display {
+
 // universalTime: the instant of the cycle in Universal Time. Writes
 // StatusPanels[0] ("UDate: " and the date in the locale's short format) and
 // StatusPanels[1] ("UTime: " and hh, the time separator, mm). Within the
@@ -16,3 +18,5 @@
 // keeps its text. integerDegrees: angles in whole degrees, else one decimal.
 void ShowTerminators(datetime::TDateTime universalTime, const platform::UserFormatSettings& formats,
                      bool integerDegrees, WindowTexts& texts);
+
+}  // namespace display

@@ -6,6 +6,8 @@
 #include <QString>
 #include <array>
 
+namespace display {
+
 struct WindowTexts {
     QString Caption = QStringLiteral("Selvar");
     QString lblDate = QStringLiteral("x");
@@ -23,3 +25,5 @@ struct WindowTexts {
     QString lblETerm = QStringLiteral("ETerm");
     std::array<QString, 3> StatusPanels;  // UT date, UT time, co-longitude
 };
+
+}  // namespace display

@@ -8,15 +8,15 @@
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    const auto parsed = ParseReportArguments(QCoreApplication::arguments());
+    const auto parsed = report::ParseReportArguments(QCoreApplication::arguments());
     if (const QString* error = std::get_if<QString>(&parsed)) {
         std::fprintf(stderr, "selvar-report: %s\n", error->toUtf8().constData());
-        return kExitBadArguments;
+        return report::kExitBadArguments;
     }
-    const ReportOptions& options = std::get<ReportOptions>(parsed);
+    const report::ReportOptions& options = std::get<report::ReportOptions>(parsed);
     if (options.Help) {
-        std::fputs(ReportUsage().toUtf8().constData(), stdout);
-        return kExitSuccess;
+        std::fputs(report::ReportUsage().toUtf8().constData(), stdout);
+        return report::kExitSuccess;
     }
-    return RunReport(options, stdin, stdout, stderr);
+    return report::RunReport(options, stdin, stdout, stderr);
 }

@@ -5,6 +5,8 @@
 #include "datetime/calendar.h"
 #include "datetime/date_time_value.h"
 
+namespace report {
+
 namespace {
 
 // The digits are matched here, so a sign, a blank or a short field never
@@ -62,3 +64,5 @@ datetime::TDateTime DateValue(const QDate& date) {
 datetime::TDateTime TimeValue(const QTime& time) {
     return time.msecsSinceStartOfDay() / 86400000.0;
 }
+
+}  // namespace report

@@ -9,6 +9,8 @@
 
 #include "datetime/types.h"
 
+namespace report {
+
 // The dates the calendar covers.
 inline constexpr int kFirstReportYear = 1600;
 inline constexpr int kLastReportYear = 3999;
@@ -30,3 +32,5 @@ std::optional<PickedDateTime> ParsePickedDateTime(QStringView text);
 // The date at 0h and the time as a fraction of a day, as TDateTime values.
 datetime::TDateTime DateValue(const QDate& date);
 datetime::TDateTime TimeValue(const QTime& time);
+
+}  // namespace report

@@ -2,9 +2,11 @@
 
 #include "datetime/calendar.h"
 
+namespace report {
+
 const astro::SkyPosition& RememberingEphemeris::PositionAt(datetime::DayStamp universal) const {
     if (!lastPosition_ || lastPosition_->first != universal) {
-        lastPosition_.emplace(universal, MoonEphemeris::Position(universal));
+        lastPosition_.emplace(universal, display::MoonEphemeris::Position(universal));
     }
     return lastPosition_->second;
 }
@@ -13,7 +15,7 @@ double RememberingEphemeris::PhaseFraction(datetime::DayStamp universal) const {
     // The engine's fraction is the Phase of the position at the same stamp;
     // an invalid stamp has no position and gets the engine's own answer.
     if (!astro::IsValidDayStamp(universal)) {
-        return MoonEphemeris::PhaseFraction(universal);
+        return display::MoonEphemeris::PhaseFraction(universal);
     }
     return PositionAt(universal).Phase;
 }
@@ -22,13 +24,15 @@ astro::SkyPosition RememberingEphemeris::Position(datetime::DayStamp universal) 
     return PositionAt(universal);
 }
 
-MonthPhaseEvents RememberingEphemeris::PhaseEventsInMonth(datetime::DayNumber universalDay) const {
+display::MonthPhaseEvents RememberingEphemeris::PhaseEventsInMonth(
+    datetime::DayNumber universalDay) const {
     // The events depend only on the calendar month of the day.
     const datetime::CalendarDate date = datetime::DayNumberToDMY(universalDay);
     const int month = date.Year * 12 + date.Month;
     auto found = months_.find(month);
     if (found == months_.end()) {
-        found = months_.emplace(month, MoonEphemeris::PhaseEventsInMonth(universalDay)).first;
+        found =
+            months_.emplace(month, display::MoonEphemeris::PhaseEventsInMonth(universalDay)).first;
     }
     return found->second;
 }
@@ -39,7 +43,11 @@ astro::RiseSetTimes RememberingEphemeris::RiseSet(datetime::DayNumber universalD
     auto found = riseSets_.find(key);
     if (found == riseSets_.end()) {
         found =
-            riseSets_.emplace(key, MoonEphemeris::RiseSet(universalDay, longitude, latitude)).first;
+            riseSets_
+                .emplace(key, display::MoonEphemeris::RiseSet(universalDay, longitude, latitude))
+                .first;
     }
     return found->second;
 }
+
+}  // namespace report

@@ -10,13 +10,15 @@
 
 #include "app/display/moon_ephemeris.h"
 
-class RememberingEphemeris : public MoonEphemeris {
+namespace report {
+
+class RememberingEphemeris : public display::MoonEphemeris {
   public:
     // The phase fraction and the position of the last instant asked for.
     double PhaseFraction(datetime::DayStamp universal) const override;
     astro::SkyPosition Position(datetime::DayStamp universal) const override;
     // Every month and every (day, place) asked for.
-    MonthPhaseEvents PhaseEventsInMonth(datetime::DayNumber universalDay) const override;
+    display::MonthPhaseEvents PhaseEventsInMonth(datetime::DayNumber universalDay) const override;
     astro::RiseSetTimes RiseSet(datetime::DayNumber universalDay, double longitude,
                                 double latitude) const override;
 
@@ -24,7 +26,9 @@ class RememberingEphemeris : public MoonEphemeris {
     const astro::SkyPosition& PositionAt(datetime::DayStamp universal) const;
 
     mutable std::optional<std::pair<datetime::DayStamp, astro::SkyPosition>> lastPosition_;
-    mutable std::map<int, MonthPhaseEvents> months_;
+    mutable std::map<int, display::MonthPhaseEvents> months_;
     mutable std::map<std::tuple<datetime::DayNumber, double, double>, astro::RiseSetTimes>
         riseSets_;
 };
+
+}  // namespace report

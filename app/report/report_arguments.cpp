@@ -5,6 +5,8 @@
 
 #include "app/report/picked_date_time.h"
 
+namespace report {
+
 namespace {
 
 QString Quoted(const QString& value) {
@@ -151,3 +153,5 @@ QString ReportUsage() {
         "hour skipped when the clocks go forward), an unreadable stored setting, or,\n"
         "with --batch, at least one line that gave an error; 2 a bad argument.\n");
 }
+
+}  // namespace report

@@ -12,6 +12,8 @@
 
 #include "platform/local_time_zone.h"
 
+namespace report {
+
 struct ReportOptions {
     std::optional<QDate> Date;  // the local date; today when absent
     std::optional<QTime> Time;  // the local time; the present time when absent
@@ -32,3 +34,5 @@ std::variant<ReportOptions, QString> ParseReportArguments(const QStringList& arg
 
 // The text that --help prints.
 QString ReportUsage();
+
+}  // namespace report

@@ -5,12 +5,14 @@
 #include <QList>
 #include <utility>
 
+namespace report {
+
 namespace {
 
 using NamedText = std::pair<QString, QString>;
 
 // Every text of the window, top to bottom as the window shows them.
-QList<NamedText> NamedTexts(const WindowTexts& texts) {
+QList<NamedText> NamedTexts(const display::WindowTexts& texts) {
     return {
         {QStringLiteral("Caption"), texts.Caption},
         {QStringLiteral("lblDate"), texts.lblDate},
@@ -53,7 +55,7 @@ QByteArray JsonObjectLine(const QList<NamedText>& members) {
 
 }  // namespace
 
-QByteArray TextLines(const WindowTexts& texts) {
+QByteArray TextLines(const display::WindowTexts& texts) {
     QByteArray lines;
     for (const NamedText& member : NamedTexts(texts)) {
         lines += (member.first + QStringLiteral(": ") + member.second).toUtf8() + '\n';
@@ -61,7 +63,7 @@ QByteArray TextLines(const WindowTexts& texts) {
     return lines;
 }
 
-QByteArray JsonLine(const WindowTexts& texts) {
+QByteArray JsonLine(const display::WindowTexts& texts) {
     return JsonObjectLine(NamedTexts(texts));
 }
 
@@ -72,3 +74,5 @@ QByteArray TextErrorLine(const QString& message) {
 QByteArray JsonErrorLine(const QString& message) {
     return JsonObjectLine({{QStringLiteral("error"), message}});
 }
+
+}  // namespace report

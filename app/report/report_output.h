@@ -8,12 +8,16 @@
 
 #include "app/display/window_texts.h"
 
+namespace report {
+
 // "Caption: ...\nlblDate: ...\n...StatusBar2: ...\n", UTF-8.
-QByteArray TextLines(const WindowTexts& texts);
+QByteArray TextLines(const display::WindowTexts& texts);
 
 // {"Caption":"...",...,"StatusBar2":"..."} and a newline, UTF-8.
-QByteArray JsonLine(const WindowTexts& texts);
+QByteArray JsonLine(const display::WindowTexts& texts);
 
 // "error: message\n" and {"error":"message"} with a newline.
 QByteArray TextErrorLine(const QString& message);
 QByteArray JsonErrorLine(const QString& message);
+
+}  // namespace report

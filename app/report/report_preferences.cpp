@@ -4,6 +4,8 @@
 
 #include "platform/registry_key.h"
 
+namespace report {
+
 namespace {
 
 void LoadStoredPreferences(platform::DisplayPreferences& prefs) {
@@ -32,3 +34,5 @@ platform::DisplayPreferences ReportPreferences(const ReportOptions& options) {
     prefs.Latitude = options.Latitude.value_or(prefs.Latitude);
     return prefs;
 }
+
+}  // namespace report

@@ -5,9 +5,13 @@
 #include "app/report/report_arguments.h"
 #include "platform/display_preferences.h"
 
+namespace report {
+
 // Reads the stored preferences by the window's rules only when an option is
 // missing, and never writes them: where the stored key does not exist yet
 // (it is created when opened), every value counts as absent and takes its
 // default. Throws platform::ERegistryException for a stored value that
 // breaks the reading rules.
 platform::DisplayPreferences ReportPreferences(const ReportOptions& options);
+
+}  // namespace report

@@ -11,6 +11,8 @@
 #include "app/report/report_preferences.h"
 #include "platform/registry_key.h"
 
+namespace report {
+
 namespace {
 
 void Write(std::FILE* stream, const QByteArray& bytes) {
@@ -30,10 +32,10 @@ class ReportCycle {
 
     // Runs one cycle from fresh window texts; true when it gave the lines.
     bool Run(const PickedDateTime& picked, std::FILE* out) const {
-        WindowTexts texts;
-        texts.lblDate = LocalDateCaption(formats_);
-        const DisplayContext context{zone_, formats_, datePicture_, prefs_};
-        const std::optional<QString> error = RecalculateTexts(
+        display::WindowTexts texts;
+        texts.lblDate = display::LocalDateCaption(formats_);
+        const display::DisplayContext context{zone_, formats_, datePicture_, prefs_};
+        const std::optional<QString> error = display::RecalculateTexts(
             DateValue(picked.Date), TimeValue(picked.Time), context, texts, ephemeris_);
         if (error) {
             WriteError(*error, out);
@@ -118,3 +120,5 @@ int RunReport(const ReportOptions& options, std::FILE* in, std::FILE* out, std::
     }
     return cycle.Run(PickedOrNow(options), out) ? kExitSuccess : kExitFailure;
 }
+
+}  // namespace report

@@ -88,7 +88,7 @@ TEST_F(MainWindowHandlers, MonthKeyPastTheRangeShowsTheRangeErrorAndChangesNothi
         setup.Now = QDateTime(c.From, QTime(12, 0));
         const auto window = Open(setup);
         ShowActive(*window);
-        const WindowTexts before = window->Texts();
+        const display::WindowTexts before = window->Texts();
         QSignalSpy cycles(window.get(), &TMain::Recalculated);
         ModalWatcher watcher;
 
@@ -130,7 +130,7 @@ TEST_F(MainWindowHandlers, SkippedHourShowsTheMessageAndTheLinesKeepTheirTexts) 
         setup.Now = QDateTime(c.Day, QTime(1, 30));
         const auto window = Open(setup);
         ShowActive(*window);
-        const WindowTexts before = window->Texts();
+        const display::WindowTexts before = window->Texts();
         const QString localTime = LineText(*window, "lblLocalTime");
         QSignalSpy cycles(window.get(), &TMain::Recalculated);
         ModalWatcher watcher;
@@ -234,7 +234,7 @@ TEST_F(MainWindowHandlers, ClockChangeRecalculatesAndLeavesThePickersAlone) {
     const auto window = Open();
     const QDate date = DatePicker(*window)->date();
     const QTime time = TimePicker(*window)->time();
-    const WindowTexts before = window->Texts();
+    const display::WindowTexts before = window->Texts();
     QSignalSpy cycles(window.get(), &TMain::Recalculated);
     auto* watch = window->findChild<platform::ClockChangeWatch*>();
     ASSERT_NE(watch, nullptr);

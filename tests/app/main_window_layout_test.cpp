@@ -186,8 +186,8 @@ TEST_F(MainWindowLayout, PickersShowTheLocalesShortDateAndTimeWithSeconds) {
 // The longest texts of each line: two-event phase lines, a day without rise,
 // the widest declination and terminators, the long date formats of some
 // locales, the widest status panels.
-WindowTexts LongestTexts(const QString& zoneName) {
-    WindowTexts texts;
+display::WindowTexts LongestTexts(const QString& zoneName) {
+    display::WindowTexts texts;
     texts.Caption = QStringLiteral("Selvar: 360.0");
     texts.lblDate = QStringLiteral("Local Date: (yyyy. MM. dd.)");
     texts.lblLocalTime = zoneName;

@@ -13,6 +13,8 @@
 #include "platform/local_time_zone.h"
 #include "platform/user_format_settings.h"
 
+namespace display {
+
 struct DisplayFixture {
     explicit DisplayFixture(const char* zoneId, QString datePicture = QStringLiteral("dd/mm/yyyy"),
                             QString dateSeparator = QStringLiteral("/"),
@@ -39,3 +41,5 @@ inline datetime::DayNumber Day(int year, int month, int day) {
 inline datetime::DayStamp Ut(int year, int month, int day, int hour, int minute, int second = 0) {
     return {Day(year, month, day), hour * 3600 + minute * 60 + second};
 }
+
+}  // namespace display

@@ -4,6 +4,7 @@
 
 #include "display_fixture.h"
 
+namespace display {
 namespace {
 
 const datetime::DayStamp kNone{-1, -1};
@@ -127,3 +128,4 @@ TEST(FormatEventPair, WritesTheLineAndTheLocalEventDays) {
 }
 
 }  // namespace
+}  // namespace display

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+namespace display {
 namespace {
 
 struct PhaseNameCase {
@@ -43,3 +44,4 @@ TEST(MoonPhaseName, EachFractionGetsTheNameOfItsRow) {
 }
 
 }  // namespace
+}  // namespace display

@@ -7,6 +7,7 @@
 #include "datetime/date_time_value.h"
 #include "display_fixture.h"
 
+namespace display {
 namespace {
 
 // The picker values of a local date and time, as TDateTime values.
@@ -170,3 +171,4 @@ TEST(RecalculateTexts, DatesOutsideTheTablesAndAtTheEndsOfTheCalendar) {
 }
 
 }  // namespace
+}  // namespace display

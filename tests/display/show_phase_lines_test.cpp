@@ -4,6 +4,7 @@
 
 #include "display_fixture.h"
 
+namespace display {
 namespace {
 
 const datetime::DayStamp kNone{-1, -1};
@@ -168,3 +169,4 @@ TEST(ShowPhaseLines, AnInstantOutsideTheCalendarHasAnUnknownPhase) {
 }
 
 }  // namespace
+}  // namespace display

@@ -4,6 +4,7 @@
 
 #include "display_fixture.h"
 
+namespace display {
 namespace {
 
 // Meeus's example 47.a, 12 April 1992 at 0h: RA 134.68 degrees, Dec +13.77.
@@ -29,3 +30,4 @@ TEST(ShowPositionLines, AnInstantOutsideTheCalendarHasNoPosition) {
 }
 
 }  // namespace
+}  // namespace display

@@ -4,6 +4,7 @@
 
 #include "display_fixture.h"
 
+namespace display {
 namespace {
 
 constexpr std::int32_t At(int hour, int minute, int second = 0) {
@@ -131,3 +132,4 @@ TEST(ShowRiseSetLines, TheFirstDayOfTheCalendarHasNoDayBeforeIt) {
 }
 
 }  // namespace
+}  // namespace display

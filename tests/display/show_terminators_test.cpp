@@ -8,6 +8,7 @@
 #include "datetime/calendar.h"
 #include "datetime/date_time_value.h"
 
+namespace display {
 namespace {
 
 // A Universal Time as a TDateTime.
@@ -260,3 +261,4 @@ TEST(ShowTerminators, UsesTheLocalesSeparatorsAndShortDateFormat) {
 }
 
 }  // namespace
+}  // namespace display

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace report {
 namespace {
 
 TEST(ParsePickedDate, RealDatesOfTheCalendarOnly) {
@@ -61,3 +62,4 @@ TEST(PickedValues, AsTheWindowsPickersHoldThem) {
 }
 
 }  // namespace
+}  // namespace report

@@ -4,6 +4,7 @@
 
 #include "datetime/calendar.h"
 
+namespace report {
 namespace {
 
 void ExpectSamePosition(const astro::SkyPosition& a, const astro::SkyPosition& b) {
@@ -19,7 +20,7 @@ void ExpectSamePosition(const astro::SkyPosition& a, const astro::SkyPosition& b
 // order of questions: instants of one day, of one month, repeated ones,
 // across month and year ends and at the ends of the calendar.
 TEST(RememberingEphemeris, AnswersExactlyAsTheEngine) {
-    const MoonEphemeris engine;
+    const display::MoonEphemeris engine;
     const RememberingEphemeris remembering;
     std::vector<datetime::DayStamp> stamps;
     const datetime::DayNumber start = datetime::DMYToDayNumber(20, 12, 2023);
@@ -46,3 +47,4 @@ TEST(RememberingEphemeris, AnswersExactlyAsTheEngine) {
 }
 
 }  // namespace
+}  // namespace report
