@@ -20,7 +20,8 @@ inline double ReducedDegrees(double degrees) {
     if (reduced < 0.0) {
         reduced += 360.0;
     }
-    return reduced < 360.0 ? reduced : 0.0;
+    // fmod can round up to a whole turn; a NaN stays a NaN.
+    return reduced >= 360.0 ? 0.0 : reduced;
 }
 
 // x reduced into -180 < x <= 180 (degrees).
@@ -35,7 +36,7 @@ inline double ReducedRadians(double radians) {
     if (reduced < 0.0) {
         reduced += kTwoPi;
     }
-    return reduced < kTwoPi ? reduced : 0.0;
+    return reduced >= kTwoPi ? 0.0 : reduced;
 }
 
 // Degrees reduced into one turn and turned into radians: the polynomial

@@ -130,9 +130,15 @@ double Colongitude(const SelenographicPoint& sub_solar) {
 }
 
 double SunAltitudeOverPoint(const SelenographicPoint& sub_solar, const SelenographicPoint& point) {
+    // 90 degrees less the arc between the two points, the arc from atan2 of
+    // its sine and cosine, which stays exact near 0 and 180 degrees.
     const SinCos b0 = SinCosOf(sub_solar.latitude);
     const SinCos b = SinCosOf(point.latitude);
-    return SafeAsin(b0.sin * b.sin + b0.cos * b.cos * std::cos(point.longitude - sub_solar.longitude));
+    const SinCos dl = SinCosOf(point.longitude - sub_solar.longitude);
+    const double cosine = b0.sin * b.sin + b0.cos * b.cos * dl.cos;
+    const double crossX = b.cos * dl.sin;
+    const double crossY = b0.cos * b.sin - b0.sin * b.cos * dl.cos;
+    return kPi / 2.0 - std::atan2(std::sqrt(crossX * crossX + crossY * crossY), cosine);
 }
 
 }  // namespace ephemeris
