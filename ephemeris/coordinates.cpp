@@ -14,7 +14,8 @@ EquatorialPosition EquatorialFromEcliptic(double longitude, double latitude, dou
     const SinCos b = SinCosOf(latitude);
     const SinCos e = SinCosOf(obliquity);
     EquatorialPosition p;
-    p.right_ascension = ReducedRadians(std::atan2(l.sin * e.cos * b.cos - b.sin * e.sin, l.cos * b.cos));
+    p.right_ascension =
+        ReducedRadians(std::atan2(l.sin * e.cos * b.cos - b.sin * e.sin, l.cos * b.cos));
     p.declination = SafeAsin(b.sin * e.cos + b.cos * e.sin * l.sin);
     p.distance = distance;
     return p;

@@ -29,12 +29,10 @@ struct EclipticAngles {
     double longitude = 0.0;
     double latitude = 0.0;
 };
-EclipticAngles EclipticFromEquatorial(double right_ascension, double declination,
-                                      double obliquity);
+EclipticAngles EclipticFromEquatorial(double right_ascension, double declination, double obliquity);
 
 // Eq. 13.5 and 13.6: local hour angle and declination to azimuth and altitude.
-HorizontalPosition HorizontalFromEquatorial(double hour_angle, double declination,
-                                            double latitude);
+HorizontalPosition HorizontalFromEquatorial(double hour_angle, double declination, double latitude);
 
 // Eq. 14.1: the parallactic angle q, the angle at the body between the
 // direction to the celestial north pole and the direction to the zenith,

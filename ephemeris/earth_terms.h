@@ -6,9 +6,9 @@
 // B2 and B3; completed by the rest of Appendix III's L0 (rows 40-64) and L1
 // (rows 21-34), periodic terms that the J2000.0 and the equinox-of-date
 // versions share. With them the Sun of the book's example 25.b comes out
-// within 0.01" of its printed longitude (0.17" without). A term stands for A * cos(B + C * tau), tau in Julian millennia
-// of TT from J2000.0: A in 1e-8 radian (L, B) or 1e-8 AU (R), B in radians, C
-// in radians per millennium. Values as printed.
+// within 0.01" of its printed longitude (0.17" without). A term stands for A * cos(B + C * tau),
+// tau in Julian millennia of TT from J2000.0: A in 1e-8 radian (L, B) or 1e-8 AU (R), B in radians,
+// C in radians per millennium. Values as printed.
 #pragma once
 
 #include <array>
@@ -62,67 +62,57 @@ inline constexpr std::array<EarthTerm, 64> kEarthL0{{
     {85.0, 3.67, 71430.70},
     {80.0, 1.81, 17260.15},
     {79.0, 3.04, 12036.46},  // row 40, Appendix III
-    {75.0, 1.76, 5088.63},  // row 41, Appendix III
-    {74.0, 3.50, 3154.69},  // row 42, Appendix III
-    {74.0, 4.68, 801.82},  // row 43, Appendix III
-    {70.0, 0.83, 9437.76},  // row 44, Appendix III
-    {62.0, 3.98, 8827.39},  // row 45, Appendix III
-    {61.0, 1.82, 7084.90},  // row 46, Appendix III
-    {57.0, 2.78, 6286.60},  // row 47, Appendix III
+    {75.0, 1.76, 5088.63},   // row 41, Appendix III
+    {74.0, 3.50, 3154.69},   // row 42, Appendix III
+    {74.0, 4.68, 801.82},    // row 43, Appendix III
+    {70.0, 0.83, 9437.76},   // row 44, Appendix III
+    {62.0, 3.98, 8827.39},   // row 45, Appendix III
+    {61.0, 1.82, 7084.90},   // row 46, Appendix III
+    {57.0, 2.78, 6286.60},   // row 47, Appendix III
     {56.0, 4.39, 14143.50},  // row 48, Appendix III
-    {56.0, 3.47, 6279.55},  // row 49, Appendix III
+    {56.0, 3.47, 6279.55},   // row 49, Appendix III
     {52.0, 0.19, 12139.55},  // row 50, Appendix III
-    {52.0, 1.33, 1748.02},  // row 51, Appendix III
-    {51.0, 0.28, 5856.48},  // row 52, Appendix III
-    {49.0, 0.49, 1194.45},  // row 53, Appendix III
-    {41.0, 5.37, 8429.24},  // row 54, Appendix III
+    {52.0, 1.33, 1748.02},   // row 51, Appendix III
+    {51.0, 0.28, 5856.48},   // row 52, Appendix III
+    {49.0, 0.49, 1194.45},   // row 53, Appendix III
+    {41.0, 5.37, 8429.24},   // row 54, Appendix III
     {41.0, 2.40, 19651.05},  // row 55, Appendix III
     {39.0, 6.17, 10447.39},  // row 56, Appendix III
     {37.0, 6.04, 10213.29},  // row 57, Appendix III
-    {37.0, 2.57, 1059.38},  // row 58, Appendix III
-    {36.0, 1.71, 2352.87},  // row 59, Appendix III
-    {36.0, 1.78, 6812.77},  // row 60, Appendix III
+    {37.0, 2.57, 1059.38},   // row 58, Appendix III
+    {36.0, 1.71, 2352.87},   // row 59, Appendix III
+    {36.0, 1.78, 6812.77},   // row 60, Appendix III
     {33.0, 0.59, 17789.85},  // row 61, Appendix III
     {30.0, 0.44, 83996.85},  // row 62, Appendix III
-    {30.0, 2.74, 1349.87},  // row 63, Appendix III
-    {25.0, 3.16, 4690.48},  // row 64, Appendix III
+    {30.0, 2.74, 1349.87},   // row 63, Appendix III
+    {25.0, 3.16, 4690.48},   // row 64, Appendix III
 }};
 
 inline constexpr std::array<EarthTerm, 34> kEarthL1{{
-    {628307584999.0, 0, 0},
-    {206059.0, 2.678235, 6283.075850},
-    {4303.0, 2.6351, 12566.1517},
-    {425.0, 1.590, 3.523},
-    {119.0, 5.796, 26.298},
-    {109.0, 2.966, 1577.344},
-    {93.0, 2.59, 18849.23},
-    {72.0, 1.14, 529.69},
-    {68.0, 1.87, 398.15},
-    {67.0, 4.41, 5507.55},
-    {59.0, 2.89, 5223.69},
-    {56.0, 2.17, 155.42},
-    {45.0, 0.40, 796.30},
-    {36.0, 0.47, 775.52},
-    {29.0, 2.65, 7.11},
-    {21.0, 5.34, 0.98},
-    {19.0, 1.85, 5486.78},
-    {19.0, 4.97, 213.30},
-    {17.0, 2.99, 6275.96},
-    {16.0, 0.03, 2544.31},
-    {16.0, 1.43, 2146.17},  // row 21, Appendix III
+    {628307584999.0, 0, 0},       {206059.0, 2.678235, 6283.075850},
+    {4303.0, 2.6351, 12566.1517}, {425.0, 1.590, 3.523},
+    {119.0, 5.796, 26.298},       {109.0, 2.966, 1577.344},
+    {93.0, 2.59, 18849.23},       {72.0, 1.14, 529.69},
+    {68.0, 1.87, 398.15},         {67.0, 4.41, 5507.55},
+    {59.0, 2.89, 5223.69},        {56.0, 2.17, 155.42},
+    {45.0, 0.40, 796.30},         {36.0, 0.47, 775.52},
+    {29.0, 2.65, 7.11},           {21.0, 5.34, 0.98},
+    {19.0, 1.85, 5486.78},        {19.0, 4.97, 213.30},
+    {17.0, 2.99, 6275.96},        {16.0, 0.03, 2544.31},
+    {16.0, 1.43, 2146.17},   // row 21, Appendix III
     {15.0, 1.21, 10977.08},  // row 22, Appendix III
-    {12.0, 2.83, 1748.02},  // row 23, Appendix III
-    {12.0, 3.26, 5088.63},  // row 24, Appendix III
-    {12.0, 5.27, 1194.45},  // row 25, Appendix III
-    {12.0, 2.08, 4694.00},  // row 26, Appendix III
-    {11.0, 0.77, 553.57},  // row 27, Appendix III
-    {10.0, 1.30, 6286.60},  // row 28, Appendix III
-    {10.0, 4.24, 1349.87},  // row 29, Appendix III
-    {9.0, 2.70, 242.73},  // row 30, Appendix III
-    {9.0, 5.64, 951.72},  // row 31, Appendix III
-    {8.0, 5.30, 2352.87},  // row 32, Appendix III
-    {6.0, 2.65, 9437.76},  // row 33, Appendix III
-    {6.0, 4.67, 4690.48},  // row 34, Appendix III
+    {12.0, 2.83, 1748.02},   // row 23, Appendix III
+    {12.0, 3.26, 5088.63},   // row 24, Appendix III
+    {12.0, 5.27, 1194.45},   // row 25, Appendix III
+    {12.0, 2.08, 4694.00},   // row 26, Appendix III
+    {11.0, 0.77, 553.57},    // row 27, Appendix III
+    {10.0, 1.30, 6286.60},   // row 28, Appendix III
+    {10.0, 4.24, 1349.87},   // row 29, Appendix III
+    {9.0, 2.70, 242.73},     // row 30, Appendix III
+    {9.0, 5.64, 951.72},     // row 31, Appendix III
+    {8.0, 5.30, 2352.87},    // row 32, Appendix III
+    {6.0, 2.65, 9437.76},    // row 33, Appendix III
+    {6.0, 4.67, 4690.48},    // row 34, Appendix III
 }};
 
 inline constexpr std::array<EarthTerm, 8> kEarthL2{{

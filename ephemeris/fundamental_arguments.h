@@ -32,7 +32,7 @@ FundamentalArguments FundamentalArgumentsAt(double t);
 // k = -2..2, built by angle addition from one sincos each: a series term
 // then costs a few multiplications instead of a sine.
 class ArgumentMultiples {
-public:
+  public:
     static constexpr int kMaxMultiple = 4;
     static constexpr int kMaxOmegaMultiple = 2;
 
@@ -42,7 +42,7 @@ public:
     // must lie in its range (the tables of the engine do).
     SinCos Of(int d, int m, int mp, int f, int om = 0) const;
 
-private:
+  private:
     using Row = std::array<SinCos, 2 * kMaxMultiple + 1>;
     static Row MultiplesOf(double angle);
 

@@ -19,9 +19,11 @@ GeocentricSky GeocentricSkyAt(double jd_ut, SeriesPrecision precision) {
 
     sky.moon_ecliptic =
         MoonEclipticPosition(sky.arguments, multiples, full ? kFullMoonSeries : kCheapMoonSeries);
-    sky.moon_ecliptic.longitude = ReducedRadians(sky.moon_ecliptic.longitude + sky.nutation.delta_psi);
+    sky.moon_ecliptic.longitude =
+        ReducedRadians(sky.moon_ecliptic.longitude + sky.nutation.delta_psi);
     sky.sun_ecliptic = SunEclipticPosition(t);
-    sky.sun_ecliptic.longitude = ReducedRadians(sky.sun_ecliptic.longitude + sky.nutation.delta_psi);
+    sky.sun_ecliptic.longitude =
+        ReducedRadians(sky.sun_ecliptic.longitude + sky.nutation.delta_psi);
 
     const double obliquity = sky.nutation.true_obliquity;
     sky.moon = EquatorialFromEcliptic(sky.moon_ecliptic.longitude, sky.moon_ecliptic.latitude,

@@ -23,10 +23,10 @@ struct GeocentricSky {
     FundamentalArguments arguments;
     Nutation nutation;
     MoonOrientation orientation;
-    EclipticPosition moon_ecliptic;  // apparent, true equinox of date; km
-    EclipticPosition sun_ecliptic;   // apparent, true equinox of date; AU
-    EquatorialPosition moon;         // apparent, true equator and equinox of date; km
-    EquatorialPosition sun;          // apparent, true equator and equinox of date; km
+    EclipticPosition moon_ecliptic;       // apparent, true equinox of date; km
+    EclipticPosition sun_ecliptic;        // apparent, true equinox of date; AU
+    EquatorialPosition moon;              // apparent, true equator and equinox of date; km
+    EquatorialPosition sun;               // apparent, true equator and equinox of date; km
     double apparent_sidereal_time = 0.0;  // Greenwich, radians
 };
 
@@ -36,7 +36,7 @@ GeocentricSky GeocentricSkyAt(double jd_ut, SeriesPrecision precision = SeriesPr
 // The Moon alone, apparent and geocentric, with what turns the mean sidereal
 // time into the apparent one: for sampling the Moon's path without the Sun.
 struct ApparentMoon {
-    EquatorialPosition moon;            // true equator and equinox of date; km
+    EquatorialPosition moon;             // true equator and equinox of date; km
     double equation_of_equinoxes = 0.0;  // delta psi cos epsilon, radians
 };
 

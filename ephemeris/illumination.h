@@ -10,8 +10,8 @@
 namespace ephemeris {
 
 struct Illumination {
-    double elongation = 0.0;           // psi, radians 0..pi
-    double phase_angle = 0.0;          // i, radians 0..pi
+    double elongation = 0.0;            // psi, radians 0..pi
+    double phase_angle = 0.0;           // i, radians 0..pi
     double illuminated_fraction = 0.0;  // k, 0..1
 };
 

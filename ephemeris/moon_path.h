@@ -13,7 +13,7 @@
 namespace ephemeris {
 
 class MoonPath {
-public:
+  public:
     static constexpr int kNodes = 14;
 
     // The span [begin, end] in Julian Days of UT; end > begin.
@@ -22,13 +22,13 @@ public:
     struct Sample {
         double x = 0.0;  // km, toward the true equinox of date
         double y = 0.0;
-        double z = 0.0;  // km, toward the true north pole of date
+        double z = 0.0;                      // km, toward the true north pole of date
         double equation_of_equinoxes = 0.0;  // radians
     };
 
     Sample At(double jd_ut) const;
 
-private:
+  private:
     static constexpr std::size_t kComponents = 4;
     double middle_ = 0.0;
     double half_span_ = 1.0;

@@ -12,8 +12,8 @@
 namespace ephemeris {
 
 struct Nutation {
-    double delta_psi = 0.0;      // nutation in longitude, radians
-    double delta_epsilon = 0.0;  // nutation in obliquity, radians
+    double delta_psi = 0.0;       // nutation in longitude, radians
+    double delta_epsilon = 0.0;   // nutation in obliquity, radians
     double mean_obliquity = 0.0;  // epsilon_0, radians
     double true_obliquity = 0.0;  // epsilon = epsilon_0 + delta epsilon, radians
 };

@@ -16,9 +16,9 @@ struct ObservingDetails {
     double delta_t_s = 0.0;  // TT - UT, seconds (chapter 10, the project's table)
 
     // The Sun seen from the Moon (chapter 53).
-    double colongitude_deg = 0.0;            // 0..360, 90 less the sub-solar longitude
-    double subsolar_longitude_deg = 0.0;     // -180..180
-    double subsolar_latitude_deg = 0.0;      // -90..90
+    double colongitude_deg = 0.0;         // 0..360, 90 less the sub-solar longitude
+    double subsolar_longitude_deg = 0.0;  // -180..180
+    double subsolar_latitude_deg = 0.0;   // -90..90
 
     // The point of the Moon facing the Earth's centre: optical plus physical
     // libration (chapter 53), and the position angle of the axis.
@@ -32,10 +32,10 @@ struct ObservingDetails {
     double topocentric_axis_position_angle_deg = 0.0;
 
     // Illumination (chapter 48), geocentric unless said otherwise.
-    double illuminated_fraction = 0.0;         // 0..1
-    double phase_angle_deg = 0.0;              // 0..180
-    double elongation_deg = 0.0;               // 0..180
-    double bright_limb_angle_deg = 0.0;        // 0..360, from north through east
+    double illuminated_fraction = 0.0;   // 0..1
+    double phase_angle_deg = 0.0;        // 0..180
+    double elongation_deg = 0.0;         // 0..180
+    double bright_limb_angle_deg = 0.0;  // 0..360, from north through east
     double topocentric_bright_limb_angle_deg = 0.0;
     double age_days = 0.0;  // since the last New Moon (chapter 49)
 

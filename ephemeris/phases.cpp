@@ -76,8 +76,8 @@ double PhaseInstantTtByTheSeries(long lunation, PhaseKind kind) {
     const double t2 = t * t;
     const double t3 = t2 * t;
     const double t4 = t2 * t2;
-    const double jde = 2451550.09766 + kSynodicMonth * k + 0.00015437 * t2 - 0.000000150 * t3 +
-                       0.00000000073 * t4;
+    const double jde =
+        2451550.09766 + kSynodicMonth * k + 0.00015437 * t2 - 0.000000150 * t3 + 0.00000000073 * t4;
     const double e = 1.0 - 0.002516 * t - 0.0000074 * t2;
     const double m = RadiansOfDegrees(2.5534 + 29.10535670 * k - 0.0000014 * t2 - 0.00000011 * t3);
     const double mp = RadiansOfDegrees(201.5643 + 385.81693528 * k + 0.0107582 * t2 +
@@ -104,7 +104,8 @@ double PhaseInstantTtByTheSeries(long lunation, PhaseKind kind) {
         }
     }
     for (const auto& term : detail::kAdditionalCorrections) {
-        correction += term.coef * std::sin(RadiansOfDegrees(term.angle0 + term.rate * k + term.t2 * t2));
+        correction +=
+            term.coef * std::sin(RadiansOfDegrees(term.angle0 + term.rate * k + term.t2 * t2));
     }
     return jde + correction;
 }

@@ -42,8 +42,8 @@ struct PhaseEvent {
 // the instants are NaN.
 std::array<PhaseEvent, 4> NextPhases(double jd_ut);
 
-// The last New Moon at or before an instant, Julian Day, UT: what the Moon's age counts from. NaN outside
-// Julian Days 0 to 1e7.
+// The last New Moon at or before an instant, Julian Day, UT: what the Moon's age counts from. NaN
+// outside Julian Days 0 to 1e7.
 double PreviousNewMoonUt(double jd_ut);
 
 }  // namespace ephemeris

@@ -6,12 +6,14 @@
 namespace ephemeris {
 
 PlannerPlace::PlannerPlace(const Place& place)
-    : place_{place.longitude_deg, place.latitude_deg, 0.0}, observer_(ObserverGeocentricOf(place_)) {}
+    : place_{place.longitude_deg, place.latitude_deg, 0.0},
+      observer_(ObserverGeocentricOf(place_)) {}
 
 PlannerSample PlannerSampleAt(double jd_ut, const PlannerPlace& place) {
     const GeocentricSky sky = GeocentricSkyAt(jd_ut, SeriesPrecision::Cheap);
     PlannerSample sample;
-    const SelenographicPoint subSolar = ToMeanEarthFrame(SubSolarPoint(sky.sun_ecliptic.longitude, sky.sun.distance, sky.moon_ecliptic.longitude,
+    const SelenographicPoint subSolar = ToMeanEarthFrame(
+        SubSolarPoint(sky.sun_ecliptic.longitude, sky.sun.distance, sky.moon_ecliptic.longitude,
                       sky.moon_ecliptic.latitude, sky.moon_ecliptic.distance, sky.orientation));
     sample.colongitude_deg = Colongitude(subSolar) * kDegreesPerRadian;
     sample.subsolar_longitude_deg = subSolar.longitude * kDegreesPerRadian;

@@ -24,12 +24,12 @@ struct PlannerSample {
 
 // A place prepared once for many evaluations.
 class PlannerPlace {
-public:
+  public:
     explicit PlannerPlace(const Place& place);
     const Place& place() const { return place_; }
     const ObserverGeocentric& observer() const { return observer_; }
 
-private:
+  private:
     Place place_;
     ObserverGeocentric observer_;
 };

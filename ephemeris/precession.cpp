@@ -11,9 +11,10 @@ double GeneralPrecessionInLongitude(double t) {
 
 EclipticPosition PrecessEclipticFromJ2000(const EclipticPosition& j2000, double t) {
     // Starting epoch J2000.0 (Meeus's T = 0), so the angles are polynomials in t alone.
-    const double eta = (47.0029 * t - 0.03302 * t * t + 0.000060 * t * t * t) * kRadiansPerArcsecond;
-    const double bigPi = 174.876384 * kRadiansPerDegree + (-869.8089 * t + 0.03536 * t * t) *
-                                                              kRadiansPerArcsecond;
+    const double eta =
+        (47.0029 * t - 0.03302 * t * t + 0.000060 * t * t * t) * kRadiansPerArcsecond;
+    const double bigPi =
+        174.876384 * kRadiansPerDegree + (-869.8089 * t + 0.03536 * t * t) * kRadiansPerArcsecond;
     const double p = GeneralPrecessionInLongitude(t);
     const SinCos sEta = SinCosOf(eta);
     const SinCos sBeta = SinCosOf(j2000.latitude);

@@ -29,7 +29,7 @@ struct LocalMoon {
 };
 
 class LocalSky {
-public:
+  public:
     LocalSky(const MoonPath& path, const Place& place)
         : path_(path),
           observer_(ObserverGeocentricOf(Place{place.longitude_deg, place.latitude_deg, 0.0})),
@@ -38,8 +38,7 @@ public:
 
     LocalMoon At(double jd_ut) const {
         const MoonPath::Sample s = path_.At(jd_ut);
-        const double lst =
-            GreenwichMeanSiderealTime(jd_ut) + s.equation_of_equinoxes + longitude_;
+        const double lst = GreenwichMeanSiderealTime(jd_ut) + s.equation_of_equinoxes + longitude_;
         const SinCos theta = SinCosOf(lst);
         const double x = s.x - kEarthEquatorialRadiusKm * observer_.rho_cos_phi * theta.cos;
         const double y = s.y - kEarthEquatorialRadiusKm * observer_.rho_cos_phi * theta.sin;
@@ -57,7 +56,7 @@ public:
     double Limb(double jd_ut) const { return At(jd_ut).limb_above_horizon; }
     double HourAngle(double jd_ut) const { return At(jd_ut).hour_angle; }
 
-private:
+  private:
     const MoonPath& path_;
     ObserverGeocentric observer_;
     double longitude_;
@@ -122,7 +121,7 @@ double Extreme(F f, double a, double b, bool maximum) {
 }
 
 class EventList {
-public:
+  public:
     EventList(double begin, double end, MoonEvents& out) : begin_(begin), end_(end), out_(out) {}
 
     void Add(MoonEventKind kind, double jd_ut) {
@@ -132,7 +131,7 @@ public:
         out_.events[static_cast<std::size_t>(out_.count++)] = {kind, jd_ut};
     }
 
-private:
+  private:
     double begin_;
     double end_;
     MoonEvents& out_;

@@ -37,9 +37,7 @@ SelenographicPoint ToMeanEarthFrame(const SelenographicPoint& point) {
     return {std::atan2(yMe, xMe), std::atan2(zMe, std::sqrt(xMe * xMe + yMe * yMe))};
 }
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 MoonOrientation MoonOrientationAt(double t, const FundamentalArguments& a,
                                   const ArgumentMultiples& x, const Nutation& nutation) {
@@ -105,7 +103,8 @@ SelenographicPoint SubSolarPoint(double sun_apparent_longitude, double sun_dista
     const double ratio = moon_distance_km / sun_distance_km;
     const double heliocentricLongitude =
         sun_apparent_longitude + kPi +
-        ratio * std::cos(moon_latitude) * std::sin(sun_apparent_longitude - moon_apparent_longitude);
+        ratio * std::cos(moon_latitude) *
+            std::sin(sun_apparent_longitude - moon_apparent_longitude);
     const double heliocentricLatitude = ratio * moon_latitude;
     return SubViewerPoint(heliocentricLongitude, heliocentricLatitude, orientation);
 }
@@ -119,9 +118,8 @@ double AxisPositionAngle(double right_ascension, double libration_latitude,
     const double x = ir.sin * sv.sin;
     const double y = ir.sin * sv.cos * e.cos - ir.cos * e.sin;
     const double omega = std::atan2(x, y);
-    const double p =
-        SafeAsin(std::sqrt(x * x + y * y) * std::cos(right_ascension - omega) /
-                 std::cos(libration_latitude));
+    const double p = SafeAsin(std::sqrt(x * x + y * y) * std::cos(right_ascension - omega) /
+                              std::cos(libration_latitude));
     return ReducedRadians(p);
 }
 

@@ -15,12 +15,12 @@ namespace ephemeris {
 
 // What fixes the Moon's orientation at one instant, radians.
 struct MoonOrientation {
-    double node = 0.0;               // Omega, the mean ascending node of the orbit
+    double node = 0.0;                  // Omega, the mean ascending node of the orbit
     double argument_of_latitude = 0.0;  // F
-    double rho = 0.0;                // physical libration in inclination
-    double sigma = 0.0;              // physical libration in the node (times sin I)
-    double tau = 0.0;                // physical libration in longitude
-    double delta_psi = 0.0;          // nutation in longitude
+    double rho = 0.0;                   // physical libration in inclination
+    double sigma = 0.0;                 // physical libration in the node (times sin I)
+    double tau = 0.0;                   // physical libration in longitude
+    double delta_psi = 0.0;             // nutation in longitude
     double true_obliquity = 0.0;
 };
 

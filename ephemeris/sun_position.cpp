@@ -39,7 +39,8 @@ SeriesValue Polynomial(const SeriesValue* parts, std::size_t count, double tau) 
     double previousPower = 0.0;  // tau^(n-1), for the derivative of tau^n
     for (std::size_t n = 0; n < count; ++n) {
         result.value += parts[n].value * power;
-        result.rate += parts[n].rate * power + static_cast<double>(n) * parts[n].value * previousPower;
+        result.rate +=
+            parts[n].rate * power + static_cast<double>(n) * parts[n].value * previousPower;
         previousPower = power;
         power *= tau;
     }

@@ -7,7 +7,7 @@
 
 namespace ephemeris {
 
-inline constexpr double kJ2000 = 2451545.0;          // JD of 2000 January 1.5 TT
+inline constexpr double kJ2000 = 2451545.0;  // JD of 2000 January 1.5 TT
 inline constexpr double kDaysPerJulianCentury = 36525.0;
 inline constexpr double kSecondsPerDay = 86400.0;
 

@@ -10,6 +10,7 @@ packages=(
     clang-format
     tzdata fonts-liberation2
     xvfb xauth x11-apps imagemagick
+    libswe-dev swe-basic-data python3-ephem
 )
 
 missing=()

@@ -36,8 +36,8 @@ struct PlaceCase {
 };
 
 const PlaceCase kPlaces[] = {
-    {"California", -116.6611, 33.3936}, {"Berlin", 13.4, 52.5},   {"Tromso", 18.95, 69.65},
-    {"Sydney", 151.2, -33.87},          {"Quito", -78.5, -0.2},    {"Reykjavik", -21.9, 64.1},
+    {"California", -116.6611, 33.3936}, {"Berlin", 13.4, 52.5}, {"Tromso", 18.95, 69.65},
+    {"Sydney", 151.2, -33.87},          {"Quito", -78.5, -0.2}, {"Reykjavik", -21.9, 64.1},
 };
 
 // Largest and mean absolute error of one figure.
@@ -47,7 +47,8 @@ struct Stat {
     double scale = 1.0;  // multiplies the error for the table
     std::vector<double> errors;
     void Add(double e) {
-        if (std::isfinite(e)) errors.push_back(std::fabs(e));
+        if (std::isfinite(e))
+            errors.push_back(std::fabs(e));
     }
     void Print(const char* target) const {
         if (errors.empty()) {
@@ -57,7 +58,8 @@ struct Stat {
         std::vector<double> s = errors;
         std::sort(s.begin(), s.end());
         double sum = 0.0;
-        for (double e : s) sum += e;
+        for (double e : s)
+            sum += e;
         const double p95 = s[static_cast<std::size_t>(0.95 * static_cast<double>(s.size() - 1))];
         std::printf("| %s | %.4g %s | %.4g %s | %.4g %s | %s | %zu |\n", name.c_str(),
                     s.back() * scale, unit.c_str(), p95 * scale, unit.c_str(),
@@ -67,8 +69,10 @@ struct Stat {
 
 double Wrap180(double d) {
     d = std::fmod(d, 360.0);
-    if (d > 180.0) d -= 360.0;
-    if (d < -180.0) d += 360.0;
+    if (d > 180.0)
+        d -= 360.0;
+    if (d < -180.0)
+        d += 360.0;
     return d;
 }
 
@@ -88,9 +92,15 @@ std::array<double, 6> Calc(double jd_ut, int body, int flags) {
     return x;
 }
 
-Vector Xyz(const std::array<double, 6>& x) { return {x[0], x[1], x[2]}; }
-Vector Minus(const Vector& a, const Vector& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
-Vector Neg(const Vector& a) { return {-a[0], -a[1], -a[2]}; }
+Vector Xyz(const std::array<double, 6>& x) {
+    return {x[0], x[1], x[2]};
+}
+Vector Minus(const Vector& a, const Vector& b) {
+    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
+Vector Neg(const Vector& a) {
+    return {-a[0], -a[1], -a[2]};
+}
 
 // Topocentric true altitude and azimuth (from north) of a body, degrees, and
 // the topocentric distance (AU).
@@ -137,7 +147,8 @@ Selenographic SelenographicOf(double jd_ut, const PlaceCase& p) {
     const double jdTt = jd_ut + ephemeris::DeltaTSeconds(jd_ut) / 86400.0;
     const auto frameIau = accuracy::MoonFrameIau(jdTt - distanceAu * 0.0057755183);
     const auto sub = accuracy::BodyLongitudeLatitude(frameIau, Minus(Xyz(sunApparent), m));
-    const auto subGeometric = accuracy::BodyLongitudeLatitude(frameIau, Minus(Xyz(sunAstrometric), m));
+    const auto subGeometric =
+        accuracy::BodyLongitudeLatitude(frameIau, Minus(Xyz(sunAstrometric), m));
     const auto earth = accuracy::BodyLongitudeLatitude(frameIau, Neg(m));
     const auto observer = accuracy::BodyLongitudeLatitude(frameIau, Neg(Xyz(moonTopo)));
     Selenographic s;
@@ -201,11 +212,13 @@ std::vector<RefEvent> ReferenceEvents(double begin, double end, const PlaceCase&
         if ((f0 < 0) != (f1 < 0)) {
             const double t = Bisect(limb, t0, f0, t1);
             if (t >= begin && t < end)
-                out.push_back({f0 < 0 ? ephemeris::MoonEventKind::Rise : ephemeris::MoonEventKind::Set, t});
+                out.push_back(
+                    {f0 < 0 ? ephemeris::MoonEventKind::Rise : ephemeris::MoonEventKind::Set, t});
         }
         if (h0 < 0 && h1 >= 0 && h1 - h0 < 180) {
             const double t = Bisect(ha, t0, h0, t1);
-            if (t >= begin && t < end) out.push_back({ephemeris::MoonEventKind::Transit, t});
+            if (t >= begin && t < end)
+                out.push_back({ephemeris::MoonEventKind::Transit, t});
         }
         t0 = t1;
         f0 = f1;
@@ -240,7 +253,8 @@ int main(int argc, char** argv) {
     Stat topoRa{"topocentric RA x cos Dec", "\"", 3600};
     Stat topoDec{"topocentric Dec", "\"", 3600};
     Stat altitude{"altitude", "deg", 1};
-    Stat azimuth{"azimuth (Moon above -1 deg)", "deg", 1};
+    Stat azimuth{"azimuth (Moon between -1 and 85 deg)", "deg", 1};
+    Stat azimuthHigh{"azimuth x cos altitude (Moon above 85 deg)", "deg", 1};
     Stat sunAltitude{"Sun's altitude", "deg", 1};
     Stat fraction{"illuminated fraction", "", 1};
     Stat colongitude{"colongitude", "deg", 1};
@@ -267,14 +281,20 @@ int main(int argc, char** argv) {
         dec.Add(d.dec_deg - eq[1]);
         // The distance is the geometric one: the apparent distance of the
         // reference carries the Earth's motion during the light time (38 km).
-        distance.Add(d.distance_km - Calc(jd, SE_MOON, SEFLG_EQUATORIAL | SEFLG_TRUEPOS)[2] * kKmPerAu);
+        distance.Add(d.distance_km -
+                     Calc(jd, SE_MOON, SEFLG_EQUATORIAL | SEFLG_TRUEPOS)[2] * kKmPerAu);
         swe_set_topo(p.lon, p.lat, 0.0);
         const auto teq = Calc(jd, SE_MOON, SEFLG_EQUATORIAL | SEFLG_TOPOCTR);
         topoRa.Add(Wrap180(d.topocentric_ra_deg - teq[0]) * std::cos(teq[1] / kDeg));
         topoDec.Add(d.topocentric_dec_deg - teq[1]);
         const Horizontal moon = HorizontalOf(jd, SE_MOON, p);
         altitude.Add(d.altitude_deg - moon.alt);
-        if (moon.alt > -1.0) azimuth.Add(Wrap180(d.azimuth_deg - moon.az));
+        // Near the zenith the azimuth itself is ill-conditioned: there the
+        // error is measured as the arc it makes on the sky.
+        if (moon.alt > -1.0 && moon.alt <= 85.0)
+            azimuth.Add(Wrap180(d.azimuth_deg - moon.az));
+        if (moon.alt > 85.0)
+            azimuthHigh.Add(Wrap180(d.azimuth_deg - moon.az) * std::cos(moon.alt / kDeg));
         const Horizontal sun = HorizontalOf(jd, SE_SUN, p);
         sunAltitude.Add(d.sun_altitude_deg - sun.alt);
         // Phase angle at the Moon from the apparent geocentric vectors.
@@ -283,9 +303,11 @@ int main(int argc, char** argv) {
             const auto sv = Xyz(Calc(jd, SE_SUN, SEFLG_XYZ | SEFLG_EQUATORIAL));
             const Vector toEarth = Neg(mv);
             const Vector toSun = Minus(sv, mv);
-            const double dot = toEarth[0] * toSun[0] + toEarth[1] * toSun[1] + toEarth[2] * toSun[2];
-            const double norm = std::sqrt((toEarth[0] * toEarth[0] + toEarth[1] * toEarth[1] + toEarth[2] * toEarth[2]) *
-                                          (toSun[0] * toSun[0] + toSun[1] * toSun[1] + toSun[2] * toSun[2]));
+            const double dot =
+                toEarth[0] * toSun[0] + toEarth[1] * toSun[1] + toEarth[2] * toSun[2];
+            const double norm = std::sqrt(
+                (toEarth[0] * toEarth[0] + toEarth[1] * toEarth[1] + toEarth[2] * toEarth[2]) *
+                (toSun[0] * toSun[0] + toSun[1] * toSun[1] + toSun[2] * toSun[2]));
             fraction.Add(d.illuminated_fraction - (1.0 + dot / norm) / 2.0);
         }
         const Selenographic s = SelenographicOf(jd, p);
@@ -294,24 +316,29 @@ int main(int argc, char** argv) {
         subsolarLatitude.Add(d.subsolar_latitude_deg - s.subsolar_latitude);
         librationLongitude.Add(Wrap180(d.libration_longitude_deg - s.libration_longitude));
         librationLatitude.Add(d.libration_latitude_deg - s.libration_latitude);
-        topoLibrationLongitude.Add(Wrap180(d.topocentric_libration_longitude_deg - s.topo_libration_longitude));
+        topoLibrationLongitude.Add(
+            Wrap180(d.topocentric_libration_longitude_deg - s.topo_libration_longitude));
         topoLibrationLatitude.Add(d.topocentric_libration_latitude_deg - s.topo_libration_latitude);
-        const ephemeris::PlannerSample ps =
-            ephemeris::PlannerSampleAt(jd, ephemeris::PlannerPlace(ephemeris::Place{p.lon, p.lat, 0.0}));
+        const ephemeris::PlannerSample ps = ephemeris::PlannerSampleAt(
+            jd, ephemeris::PlannerPlace(ephemeris::Place{p.lon, p.lat, 0.0}));
         plannerColongitude.Add(Wrap180(ps.colongitude_deg - s.colongitude));
         plannerSubsolar.Add(ps.subsolar_latitude_deg - s.subsolar_latitude);
         plannerAltitude.Add(ps.moon_altitude_deg - moon.alt);
         plannerSun.Add(ps.sun_altitude_deg - sun.alt);
-        if (out) std::fprintf(out, "%.8f\t%.6f\n", jd, s.colongitude);
+        if (out)
+            std::fprintf(out, "%.8f\t%.6f\n", jd, s.colongitude);
         if (std::getenv("SELENOGRAPHIC_RESIDUALS")) {
-            std::fprintf(stderr, "%.6f\t%.6f\t%.6f\t%.6f\t%.6f\t%.6f\t%.6f\t%.6f\n", d.subsolar_longitude_deg,
-                         d.subsolar_latitude_deg, Wrap180(d.subsolar_longitude_deg - (90.0 - s.colongitude)),
+            std::fprintf(stderr, "%.6f\t%.6f\t%.6f\t%.6f\t%.6f\t%.6f\t%.6f\t%.6f\n",
+                         d.subsolar_longitude_deg, d.subsolar_latitude_deg,
+                         Wrap180(d.subsolar_longitude_deg - (90.0 - s.colongitude)),
                          d.subsolar_latitude_deg - s.subsolar_latitude, d.libration_longitude_deg,
-                         d.libration_latitude_deg, Wrap180(d.libration_longitude_deg - s.libration_longitude),
+                         d.libration_latitude_deg,
+                         Wrap180(d.libration_longitude_deg - s.libration_longitude),
                          d.libration_latitude_deg - s.libration_latitude);
         }
     }
-    if (out) std::fclose(out);
+    if (out)
+        std::fclose(out);
 
     // Rise, transit and set over whole days at every place.
     Stat rise{"moonrise", "s", 86400};
@@ -323,20 +350,26 @@ int main(int argc, char** argv) {
     for (int i = 0; i < eventDays; ++i) {
         const double begin = std::floor(day(random)) + 0.5 - kPlaces[i % 6].lon / 360.0;
         const PlaceCase& p = kPlaces[i % 6];
-        const auto mine = ephemeris::MoonEventsBetween(begin, begin + 1.0, ephemeris::Place{p.lon, p.lat, 0.0});
+        const auto mine =
+            ephemeris::MoonEventsBetween(begin, begin + 1.0, ephemeris::Place{p.lon, p.lat, 0.0});
         const auto ref = ReferenceEvents(begin, begin + 1.0, p);
         for (const auto& r : ref) {
             double best = 1e9;
             for (int k = 0; k < mine.count; ++k) {
                 const auto& e = mine.events[static_cast<std::size_t>(k)];
-                if (e.kind == r.kind) best = std::min(best, std::fabs(e.jd_ut - r.jd));
+                if (e.kind == r.kind)
+                    best = std::min(best, std::fabs(e.jd_ut - r.jd));
             }
             if (best > 0.01) {
                 ++missing;
-                std::fprintf(stderr, "missing event kind %d at %.6f (%s)\n", static_cast<int>(r.kind), r.jd, p.name);
+                std::fprintf(stderr, "missing event kind %d at %.6f (%s)\n",
+                             static_cast<int>(r.kind), r.jd, p.name);
                 continue;
             }
-            (r.kind == ephemeris::MoonEventKind::Rise ? rise : r.kind == ephemeris::MoonEventKind::Set ? set : transit).Add(best);
+            (r.kind == ephemeris::MoonEventKind::Rise  ? rise
+             : r.kind == ephemeris::MoonEventKind::Set ? set
+                                                       : transit)
+                .Add(best);
         }
         extra += std::max(0, mine.count - static_cast<int>(ref.size()));
     }
@@ -351,7 +384,8 @@ int main(int argc, char** argv) {
         for (int kind = 0; kind < 4; ++kind) {
             const auto phase = static_cast<ephemeris::PhaseKind>(kind);
             const double refined = ephemeris::PhaseInstantRefinedUt(k, phase);
-            const double series = ephemeris::InstantFromTt(ephemeris::PhaseInstantTtByTheSeries(k, phase)).jd_ut;
+            const double series =
+                ephemeris::InstantFromTt(ephemeris::PhaseInstantTtByTheSeries(k, phase)).jd_ut;
             const double target = 90.0 * kind;
             auto f = [&](double t) { return ReferenceElongation(t, target); };
             const double a = refined - 0.02;
@@ -367,7 +401,8 @@ int main(int argc, char** argv) {
         deltaT.Add(ephemeris::DeltaTSeconds(ephemeris::JulianDay(year, 1, 1)) - 0.0);
     }
 
-    std::printf("| figure | largest error | 95%% | mean | target | samples |\n|---|---|---|---|---|---|\n");
+    std::printf(
+        "| figure | largest error | 95%% | mean | target | samples |\n|---|---|---|---|---|---|\n");
     colongitude.Print("0.01 deg");
     colongitudeGeometric.Print("(reference variant)");
     subsolarLatitude.Print("0.02 deg");
@@ -383,6 +418,7 @@ int main(int argc, char** argv) {
     topoDec.Print("-");
     altitude.Print("0.02 deg");
     azimuth.Print("0.05 deg");
+    azimuthHigh.Print("-");
     sunAltitude.Print("0.02 deg");
     rise.Print("30 s");
     transit.Print("30 s");
@@ -393,6 +429,7 @@ int main(int argc, char** argv) {
     plannerSubsolar.Print("-");
     plannerAltitude.Print("-");
     plannerSun.Print("-");
-    std::printf("\nrise/transit/set: %d reference events missed, %d extra events\n", missing, extra);
+    std::printf("\nrise/transit/set: %d reference events missed, %d extra events\n", missing,
+                extra);
     return 0;
 }

@@ -55,14 +55,17 @@ inline BodyFrame MoonFrameIau(double jd_tdb) {
     const Vector pole{std::cos(delta) * std::cos(alpha), std::cos(delta) * std::sin(alpha),
                       std::sin(delta)};
     const Vector node{-std::sin(alpha), std::cos(alpha), 0.0};
-    const Vector inEquator{pole[1] * node[2] - pole[2] * node[1], pole[2] * node[0] - pole[0] * node[2],
+    const Vector inEquator{pole[1] * node[2] - pole[2] * node[1],
+                           pole[2] * node[0] - pole[0] * node[2],
                            pole[0] * node[1] - pole[1] * node[0]};  // pole x node
     BodyFrame frame;
     for (int i = 0; i < 3; ++i) {
         frame.axes[0][static_cast<std::size_t>(i)] =
-            std::cos(w) * node[static_cast<std::size_t>(i)] + std::sin(w) * inEquator[static_cast<std::size_t>(i)];
+            std::cos(w) * node[static_cast<std::size_t>(i)] +
+            std::sin(w) * inEquator[static_cast<std::size_t>(i)];
         frame.axes[1][static_cast<std::size_t>(i)] =
-            -std::sin(w) * node[static_cast<std::size_t>(i)] + std::cos(w) * inEquator[static_cast<std::size_t>(i)];
+            -std::sin(w) * node[static_cast<std::size_t>(i)] +
+            std::cos(w) * inEquator[static_cast<std::size_t>(i)];
     }
     frame.axes[2] = pole;
     return frame;

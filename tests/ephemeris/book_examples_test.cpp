@@ -53,13 +53,14 @@ TEST(SiderealTimeExamples, Chapter12) {
     // Example 12.a: 1987 April 10, 0h UT: 13h10m46.3668s mean; with the
     // nutation of example 22.a, 13h10m46.1351s apparent.
     const double jd = 2446895.5;
-    EXPECT_TRUE(MatchesPrinted((Deg(GreenwichMeanSiderealTime(jd)) / 15.0 - 13.0 - 10.0 / 60.0) * 3600.0,
-                               "46.3668"));
+    EXPECT_TRUE(MatchesPrinted(
+        (Deg(GreenwichMeanSiderealTime(jd)) / 15.0 - 13.0 - 10.0 / 60.0) * 3600.0, "46.3668"));
     const double t = CenturiesOf(jd);
     const Nutation n = NutationAt(t, ArgumentMultiples(FundamentalArgumentsAt(t)));
     EXPECT_TRUE(MatchesPrinted(
         (Deg(GreenwichApparentSiderealTime(jd, n.delta_psi, n.true_obliquity)) / 15.0 - 13.0 -
-         10.0 / 60.0) * 3600.0,
+         10.0 / 60.0) *
+            3600.0,
         "46.1351"));
     // Example 12.b: 19h21m00s UT the same day: 128.7378734 degrees printed;
     // eq. 12.4 evaluated exactly gives 128.73787328.
@@ -119,8 +120,8 @@ TEST(SunExample, Chapter25HigherAccuracy) {
     EXPECT_NEAR(Arcsec(sun.longitude + n.delta_psi) - 199.0 * 3600.0 - 54.0 * 60.0, 21.818, 0.01);
     EXPECT_TRUE(MatchesPrinted(Arcsec(sun.latitude), "0.62"));
     EXPECT_TRUE(MatchesPrinted(sun.distance, "0.99760775"));
-    const EquatorialPosition eq =
-        EquatorialFromEcliptic(sun.longitude + n.delta_psi, sun.latitude, sun.distance, n.true_obliquity);
+    const EquatorialPosition eq = EquatorialFromEcliptic(sun.longitude + n.delta_psi, sun.latitude,
+                                                         sun.distance, n.true_obliquity);
     EXPECT_NEAR(Deg(eq.right_ascension), 198.378178, 0.000005);
     EXPECT_NEAR(Deg(eq.declination), -7.783871, 0.000005);
 }
@@ -138,8 +139,8 @@ TEST(TopocentricExample, Chapter11AndChapter40) {
     // Mars's parallax: sin pi = sin 8.794" / distance in AU.
     const double radiiPerAu = 1.0 / std::sin(8.794 * kRadiansPerArcsecond);
     const EquatorialPosition topo = TopocentricFromGeocentric(mars, observer, lst, radiiPerAu);
-    EXPECT_TRUE(MatchesPrinted((Deg(topo.right_ascension) / 15.0 - 22.0 - 38.0 / 60.0) * 3600.0,
-                               "8.54"));
+    EXPECT_TRUE(
+        MatchesPrinted((Deg(topo.right_ascension) / 15.0 - 22.0 - 38.0 / 60.0) * 3600.0, "8.54"));
     EXPECT_TRUE(MatchesPrinted(Arcsec(-topo.declination) - 15.0 * 3600.0 - 46.0 * 60.0, "30.0"));
 }
 
@@ -151,8 +152,8 @@ struct MoonExample : ::testing::Test {
     Nutation nutation = NutationAt(t, multiples);
     EclipticPosition moon = MoonEclipticPosition(arguments, multiples);
     double apparentLongitude = moon.longitude + nutation.delta_psi;
-    EquatorialPosition equatorial =
-        EquatorialFromEcliptic(apparentLongitude, moon.latitude, moon.distance, nutation.true_obliquity);
+    EquatorialPosition equatorial = EquatorialFromEcliptic(apparentLongitude, moon.latitude,
+                                                           moon.distance, nutation.true_obliquity);
 };
 
 TEST_F(MoonExample, Chapter47FullSeries) {
@@ -173,7 +174,8 @@ TEST_F(MoonExample, Chapter47FullSeries) {
     EXPECT_NEAR(Deg(nutation.true_obliquity), 23.440636, 1.0e-6);
     EXPECT_NEAR(Deg(equatorial.right_ascension), 134.688470, 1.5e-6);
     EXPECT_NEAR(Deg(equatorial.declination), 13.768368, 1.5e-6);
-    EXPECT_TRUE(MatchesPrinted(Deg(std::asin(kEarthEquatorialRadiusKm / moon.distance)), "0.991990"));
+    EXPECT_TRUE(
+        MatchesPrinted(Deg(std::asin(kEarthEquatorialRadiusKm / moon.distance)), "0.991990"));
 }
 
 TEST_F(MoonExample, Chapter53PhysicalEphemeris) {
@@ -186,8 +188,8 @@ TEST_F(MoonExample, Chapter53PhysicalEphemeris) {
     const SelenographicPoint earth = SubViewerPoint(apparentLongitude, moon.latitude, o);
     EXPECT_TRUE(MatchesPrinted(Deg(earth.longitude), "-1.23"));
     EXPECT_TRUE(MatchesPrinted(Deg(earth.latitude), "4.20"));
-    EXPECT_TRUE(MatchesPrinted(Deg(AxisPositionAngle(equatorial.right_ascension, earth.latitude, o)),
-                               "15.08"));
+    EXPECT_TRUE(MatchesPrinted(
+        Deg(AxisPositionAngle(equatorial.right_ascension, earth.latitude, o)), "15.08"));
     const EclipticPosition sun = SunEclipticPosition(t);
     const SelenographicPoint subSolar =
         SubSolarPoint(sun.longitude + nutation.delta_psi, sun.distance * kKmPerAu,
@@ -204,8 +206,10 @@ TEST_F(MoonExample, Chapter53PhysicalEphemeris) {
 
 TEST(IlluminationExample, Chapter48) {
     // Example 48.a with the book's positions of 1992 April 12, 0h TD.
-    const EquatorialPosition sun{20.6579 * kRadiansPerDegree, 8.6964 * kRadiansPerDegree, 149971520.0};
-    const EquatorialPosition moon{134.6885 * kRadiansPerDegree, 13.7684 * kRadiansPerDegree, 368408.0};
+    const EquatorialPosition sun{20.6579 * kRadiansPerDegree, 8.6964 * kRadiansPerDegree,
+                                 149971520.0};
+    const EquatorialPosition moon{134.6885 * kRadiansPerDegree, 13.7684 * kRadiansPerDegree,
+                                  368408.0};
     const Illumination light = IlluminationOf(moon, sun);
     EXPECT_TRUE(MatchesPrinted(Deg(light.elongation), "110.7929"));
     EXPECT_TRUE(MatchesPrinted(Deg(light.phase_angle), "69.0756"));
@@ -217,8 +221,10 @@ TEST(IlluminationExample, Chapter48) {
 TEST(PhaseExamples, Chapter49) {
     // Example 49.a: the New Moon of 1977 February; 49.b: the First Quarter
     // of 2044 January (k = 544.75, the Last Quarter of lunation 544).
-    EXPECT_TRUE(MatchesPrinted(PhaseInstantTtByTheSeries(-283, PhaseKind::NewMoon), "2443192.65118"));
-    EXPECT_TRUE(MatchesPrinted(PhaseInstantTtByTheSeries(544, PhaseKind::LastQuarter), "2467636.49186"));
+    EXPECT_TRUE(
+        MatchesPrinted(PhaseInstantTtByTheSeries(-283, PhaseKind::NewMoon), "2443192.65118"));
+    EXPECT_TRUE(
+        MatchesPrinted(PhaseInstantTtByTheSeries(544, PhaseKind::LastQuarter), "2467636.49186"));
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ TEST(ObservingDetails, FiguresAgreeWithEachOther) {
 }
 
 TEST(ObservingDetails, SweepFrom1600To3999HasNoNanAndNoFigureOutOfRange) {
-    const Place places[] = {kCalifornia, {13.4, 52.5, 0.0}, {18.95, 69.65, 0.0}, {151.2, -33.87, 0.0}};
+    const Place places[] = {
+        kCalifornia, {13.4, 52.5, 0.0}, {18.95, 69.65, 0.0}, {151.2, -33.87, 0.0}};
     const double first = JulianDay(1600, 1, 1);
     const double last = JulianDay(3999, 12, 31, 23, 59, 59);
     const int samples = 3000;
@@ -110,7 +111,8 @@ TEST(ObservingDetails, NonFiniteInputGivesNanFiguresAndNoFault) {
     const ObservingDetails d = ObservingDetailsAt(std::nan(""), kCalifornia);
     EXPECT_TRUE(std::isnan(d.ra_deg));
     EXPECT_TRUE(std::isnan(d.colongitude_deg));
-    const ObservingDetails atNanPlace = ObservingDetailsAt(JulianDay(2024, 1, 1), {std::nan(""), 10.0, 0.0});
+    const ObservingDetails atNanPlace =
+        ObservingDetailsAt(JulianDay(2024, 1, 1), {std::nan(""), 10.0, 0.0});
     EXPECT_TRUE(std::isnan(atNanPlace.altitude_deg));
     EXPECT_TRUE(std::isfinite(atNanPlace.colongitude_deg));
     const auto phases = NextPhases(std::nan(""));
@@ -137,8 +139,8 @@ TEST(Phases, NextOfEachKindInTimeOrder) {
     EXPECT_DOUBLE_EQ(PreviousNewMoonUt(phases[0].jd_ut), phases[0].jd_ut);
     EXPECT_LT(PreviousNewMoonUt(now), now - 29.0);
     // The refined instant stays within half a minute of the series.
-    EXPECT_NEAR(PhaseInstantRefinedUt(300, PhaseKind::FullMoon), PhaseInstantUt(300, PhaseKind::FullMoon),
-                30.0 / 86400.0);
+    EXPECT_NEAR(PhaseInstantRefinedUt(300, PhaseKind::FullMoon),
+                PhaseInstantUt(300, PhaseKind::FullMoon), 30.0 / 86400.0);
 }
 
 TEST(PlannerSample, AgreesWithTheFullEvaluation) {

@@ -27,11 +27,11 @@ Direct DirectAt(double jd_ut, const Place& place) {
     const ApparentMoon m = ApparentMoonAt(jd_ut);
     const double lst = GreenwichMeanSiderealTime(jd_ut) + m.equation_of_equinoxes +
                        place.longitude_deg * kRadiansPerDegree;
-    const EquatorialPosition topo = TopocentricFromGeocentric(
-        m.moon, ObserverGeocentricOf(place), lst, 1.0 / kEarthEquatorialRadiusKm);
+    const EquatorialPosition topo = TopocentricFromGeocentric(m.moon, ObserverGeocentricOf(place),
+                                                              lst, 1.0 / kEarthEquatorialRadiusKm);
     const double hourAngle = std::remainder(lst - topo.right_ascension, kTwoPi);
-    const HorizontalPosition h =
-        HorizontalFromEquatorial(hourAngle, topo.declination, place.latitude_deg * kRadiansPerDegree);
+    const HorizontalPosition h = HorizontalFromEquatorial(hourAngle, topo.declination,
+                                                          place.latitude_deg * kRadiansPerDegree);
     const double semidiameter = std::asin(kMoonRadiusKm / topo.distance);
     return {(h.altitude + semidiameter) * kDegreesPerRadian + 34.0 / 60.0,
             hourAngle * kDegreesPerRadian};
@@ -58,8 +58,8 @@ std::vector<MoonEvent> BruteForce(double begin, double end, const Place& place, 
             events.push_back({a.limb < 0.0 ? MoonEventKind::Rise : MoonEventKind::Set, when});
         }
         if (a.hour_angle < 0.0 && b.hour_angle >= 0.0 && b.hour_angle - a.hour_angle < 180.0) {
-            events.push_back(
-                {MoonEventKind::Transit, bisect([](const Direct& d) { return d.hour_angle; }, a.hour_angle)});
+            events.push_back({MoonEventKind::Transit,
+                              bisect([](const Direct& d) { return d.hour_angle; }, a.hour_angle)});
         }
         a = b;
     }
@@ -119,8 +119,11 @@ DayTally CompareDays(const Place& place, double firstDay, int days, double step)
 }
 
 TEST(MoonEventsBetween, MatchesABruteForceScanFromTheEquatorTo65Degrees) {
-    const Place places[] = {{-78.5, -0.2, 0}, {-116.6611, 33.3936, 0}, {151.2, -45.0, 0},
-                            {13.4, 52.5, 0},  {-21.9, 65.0, 0}};
+    const Place places[] = {{-78.5, -0.2, 0},
+                            {-116.6611, 33.3936, 0},
+                            {151.2, -45.0, 0},
+                            {13.4, 52.5, 0},
+                            {-21.9, 65.0, 0}};
     double day = JulianDay(2024, 3, 1);
     for (const Place& place : places) {
         CompareDays(place, day, 3, 4.0 / 1440.0);
@@ -148,7 +151,8 @@ TEST(MoonEventsBetween, OneLocalDateOfAZone) {
     EXPECT_EQ(events.events[1].kind, MoonEventKind::Transit);
     EXPECT_EQ(events.events[2].kind, MoonEventKind::Set);
     ASSERT_NE(FirstOf(events, MoonEventKind::Set), nullptr);
-    EXPECT_NEAR(FirstOf(events, MoonEventKind::Transit)->jd_ut, JulianDay(2024, 6, 6, 19, 50), 1.0 / 24.0);
+    EXPECT_NEAR(FirstOf(events, MoonEventKind::Transit)->jd_ut, JulianDay(2024, 6, 6, 19, 50),
+                1.0 / 24.0);
 }
 
 TEST(MoonEventsBetween, BadIntervalsGiveNoEventAndLongOnesAreCut) {
@@ -175,7 +179,8 @@ TEST(MoonPath, InterpolatesTheFullSeriesToAMilliarcsecondLevel) {
         const ApparentMoon direct = ApparentMoonAt(t);
         const double ra = std::atan2(s.y, s.x);
         const double dec = std::atan2(s.z, std::hypot(s.x, s.y));
-        EXPECT_NEAR(std::remainder(ra - direct.moon.right_ascension, kTwoPi) / kRadiansPerArcsecond, 0.0, 0.01);
+        EXPECT_NEAR(std::remainder(ra - direct.moon.right_ascension, kTwoPi) / kRadiansPerArcsecond,
+                    0.0, 0.01);
         EXPECT_NEAR((dec - direct.moon.declination) / kRadiansPerArcsecond, 0.0, 0.01);
         EXPECT_NEAR(std::sqrt(s.x * s.x + s.y * s.y + s.z * s.z), direct.moon.distance, 0.001);
     }

@@ -13,7 +13,8 @@ namespace {
 TEST(DeltaT, MeetsEveryEntryOfTheTableOnItsFirstOfJanuary) {
     for (int year = detail::kDeltaTFirstYear; year <= detail::kDeltaTLastYear; ++year) {
         const auto index = static_cast<std::size_t>(year - detail::kDeltaTFirstYear);
-        EXPECT_NEAR(DeltaTSeconds(JulianDay(year, 1, 1)), detail::kDeltaTSeconds[index], 1e-9) << year;
+        EXPECT_NEAR(DeltaTSeconds(JulianDay(year, 1, 1)), detail::kDeltaTSeconds[index], 1e-9)
+            << year;
     }
 }
 
@@ -40,9 +41,12 @@ TEST(DeltaT, JoinsTheLongTermParabolaWithoutAJump) {
         const double u = (year - 1820.0) / 100.0;
         return -20.0 + 32.0 * u * u;
     };
-    EXPECT_NEAR(DeltaTSeconds(JulianDay(3000, 1, 1)), 93.18 + parabola(3000) - parabola(2100), 1e-6);
-    EXPECT_NEAR(DeltaTSeconds(JulianDay(1500, 1, 1)), 88.81 + parabola(1500) - parabola(1600), 1e-6);
-    EXPECT_NEAR(DeltaTSeconds(JulianDay(3999, 12, 31)), 93.18 + parabola(4000) - parabola(2100), 0.1);
+    EXPECT_NEAR(DeltaTSeconds(JulianDay(3000, 1, 1)), 93.18 + parabola(3000) - parabola(2100),
+                1e-6);
+    EXPECT_NEAR(DeltaTSeconds(JulianDay(1500, 1, 1)), 88.81 + parabola(1500) - parabola(1600),
+                1e-6);
+    EXPECT_NEAR(DeltaTSeconds(JulianDay(3999, 12, 31)), 93.18 + parabola(4000) - parabola(2100),
+                0.1);
 }
 
 TEST(DeltaT, NonFiniteInputGivesZeroAndNoFault) {
