@@ -2,7 +2,8 @@
 // 2nd ed., chapter 48: the geocentric elongation psi (eq. 48.2), the phase
 // angle i from the true distances (48.3), the illuminated fraction
 // k = (1 + cos i) / 2 (48.1), and the position angle of the bright limb chi
-// (48.5). Exact to rounding for the positions given.
+// (48.5). Exact to rounding for the positions given; with the engine's Sun
+// and Moon the fraction is within 0.00003 of a JPL-based ephemeris.
 #pragma once
 
 #include "ephemeris/coordinates.h"

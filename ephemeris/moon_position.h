@@ -4,9 +4,9 @@
 // referred to the mean ecliptic and equinox of the date and includes the
 // light time (the constant -0.70" is in L'); add the nutation in longitude for
 // the apparent position. Time scale: TT.
-// Accuracy measured against a JPL-based ephemeris over 1900-2100: see the
-// README's accuracy table (about 10" in longitude at most, 4" in latitude,
-// a few km in distance).
+// Accuracy measured against a JPL-based ephemeris (DE431) over 1900-2100:
+// longitude 18" at most (rms 2.7"), latitude 5" at most, geometric distance
+// 12 km at most (2.3 km on average).
 #pragma once
 
 #include <cstddef>

@@ -11,7 +11,8 @@
 // 0.1" from the direct computation), and every event is solved to 0.01 s on
 // that. Transit: the topocentric local hour angle passing 0. At high
 // latitudes an interval can hold none of a kind or two.
-// Accuracy against a JPL-based ephemeris: the README's table.
+// Accuracy against a brute-force scan of a JPL-based ephemeris over
+// 1900-2100 at latitudes up to 69.7: 3.8 s at most (0.5 s for 95%).
 #pragma once
 
 #include <array>

@@ -4,8 +4,9 @@
 // libration rho, sigma, tau and its effect (53.2), the position angle of the
 // axis (53.3), the Sun's selenographic position and colongitude. Time scale:
 // TT. Selenographic longitudes count positive toward Mare Crisium (east).
-// Accuracy measured against a JPL-based Sun and Moon with the IAU rotation
-// model of the Moon: see the README's accuracy table.
+// Accuracy, in the mean-Earth frame (ToMeanEarthFrame), against a JPL-based
+// Sun and Moon with the IAU rotation model of the Moon over 1900-2100:
+// colongitude 0.004 degree at most, sub-solar latitude and libration 0.006.
 #pragma once
 
 #include "ephemeris/fundamental_arguments.h"
