@@ -75,6 +75,11 @@ SurfaceCurve Circle(Vector3 centre, Vector3 a, Vector3 b, double radius) {
     return curve;
 }
 
+// Flat ends, so that a line stops on the limb instead of half its width beyond.
+QPen CurvePen(QColor colour, double width) {
+    return QPen(colour, width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+}
+
 const QPainter::RenderHints kSmooth = QPainter::Antialiasing | QPainter::TextAntialiasing;
 
 }  // namespace
@@ -92,14 +97,14 @@ void DrawTerminatorLine(QImage& picture, const ViewFrame& frame, QColor colour) 
 
     QPainter painter(&picture);
     painter.setRenderHints(kSmooth);
-    painter.setPen(QPen(colour, std::max(1.0, picture.width() / 400.0)));
+    painter.setPen(CurvePen(colour, std::max(1.0, picture.width() / 400.0)));
     DrawCurve(painter, frame, Circle(sun, a, b, std::numbers::pi / 2.0));
 }
 
 void DrawGrid(QImage& picture, const ViewFrame& frame, double stepDegrees, QColor colour) {
     QPainter painter(&picture);
     painter.setRenderHints(kSmooth);
-    painter.setPen(QPen(colour, 1.0));
+    painter.setPen(CurvePen(colour, 1.0));
     const Vector3 pole{0.0, 0.0, 1.0};
 
     // Meridians: half great circles from pole to pole.
@@ -150,7 +155,7 @@ bool DrawMarker(QImage& picture, const ViewFrame& frame, const FeatureMarker& ma
     QFont font = painter.font();
     font.setPixelSize(std::max(10, static_cast<int>(std::lround(picture.width() / 32.0))));
     const QFontMetricsF metrics(font);
-    const double gap = ring + penWidth + 2.0;
+    const double gap = ring + penWidth + 5.0;
     const double textWidth = metrics.horizontalAdvance(marker.Name);
     // Right of the ring, or left of it where the right side has no room.
     double left = centre.x() + gap;

@@ -4,7 +4,8 @@
 // The law is Lommel-Seeliger's: the light a surface sends back grows as
 // mu0 / (mu0 + mu), mu0 being the sine of the Sun's altitude over the point and
 // mu the cosine of the angle between the local vertical and the direction to
-// the observer. It describes a dark, porous surface that scatters the light
+// the observer; here 2 mu0 / (mu0 + mu), which is 1 all over a full Moon, held
+// at 1 where the limb of a crescent would come out brighter. It describes a dark, porous surface that scatters the light
 // once, which the Moon is: a full Moon (mu0 = mu everywhere) comes out evenly
 // bright to its limb, as it looks, where Lambert's law (mu0 alone) would
 // darken it towards the limb like a plaster ball; and the light still falls
