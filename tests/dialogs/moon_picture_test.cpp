@@ -1,5 +1,5 @@
 // The About box's Moon: its size and format, and that it is a bright disk with
-// darker maria on a dark sky.
+// darker maria on a dark sky, filling 90% of the picture's width.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,7 +19,7 @@ TEST(MoonPicture, IsABrightDiskOnADarkSky) {
     const QImage picture = About::MakeMoonPicture();
     const double centreX = picture.width() / 2.0;
     const double centreY = picture.height() / 2.0;
-    const double radius = picture.width() / 2.0 - 2.0;
+    const double radius = 0.45 * picture.width();
 
     int darkestOnDisk = 255;
     int brightestOnDisk = 0;

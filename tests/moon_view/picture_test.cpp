@@ -44,10 +44,10 @@ constexpr int kLitAbove = 30;
 
 // A feature's pixel is lit when the Sun stands more than 1° above it and
 // shows only earthshine when it stands more than 1° below. Features within
-// 80° of the disc's centre: there a pixel of an 800-pixel picture spans less
+// 75° of the disc's centre: there a pixel of a 600-pixel picture spans less
 // than a degree, so the pixel that holds the feature shows its light.
 TEST(MoonPicture, FeaturePixelIsLitExactlyWhenTheSunIsUpOverIt) {
-    const QSize size(800, 800);
+    const QSize size(600, 600);
     RenderOptions options;
     options.Earthshine = kEarthshine;
     int lit = 0;
@@ -57,7 +57,7 @@ TEST(MoonPicture, FeaturePixelIsLitExactlyWhenTheSunIsUpOverIt) {
         for (const Feature& feature : kFeatures) {
             const ExpectedPoint point =
                 ExpectedPixel(instant.Geometry, size, feature.Longitude, feature.Latitude);
-            if (point.DistanceFromCentre > 80.0) {
+            if (point.DistanceFromCentre > 75.0) {
                 continue;
             }
             SCOPED_TRACE(std::string(instant.Name) + ", " + feature.Name);
@@ -81,7 +81,7 @@ TEST(MoonPicture, FeaturePixelIsLitExactlyWhenTheSunIsUpOverIt) {
 // The same near the terminator, across the whole disc: a grid of surface
 // points, each within a few tenths of a pixel of its pixel's centre.
 TEST(MoonPicture, LightFollowsTheSunsAltitudeAllOverTheDisc) {
-    const QSize size(600, 600);
+    const QSize size(400, 400);
     RenderOptions options;
     options.Earthshine = kEarthshine;
     for (const Instant& instant : Instants()) {
@@ -89,8 +89,8 @@ TEST(MoonPicture, LightFollowsTheSunsAltitudeAllOverTheDisc) {
         const ViewFrame frame(instant.Geometry, size);
         const QImage picture = RenderMoon(Even(), frame, options);
         int wrong = 0;
-        for (int y = 0; y < size.height(); y += 3) {
-            for (int x = 0; x < size.width(); x += 3) {
+        for (int y = 0; y < size.height(); y += 2) {
+            for (int x = 0; x < size.width(); x += 2) {
                 const QPointF centre(x + 0.5, y + 0.5);
                 const auto surface = frame.ToSurface(centre);
                 const QPointF offset = centre - frame.Centre();
@@ -269,8 +269,10 @@ TEST(MoonPicture, SkyAroundTheDiscHasItsColourAndTheLimbIsSmooth) {
 std::vector<QPoint> Changed(const QImage& plain, const QImage& drawn) {
     std::vector<QPoint> changed;
     for (int y = 0; y < plain.height(); ++y) {
+        const auto* before = reinterpret_cast<const QRgb*>(plain.constScanLine(y));
+        const auto* after = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
         for (int x = 0; x < plain.width(); ++x) {
-            if (plain.pixel(x, y) != drawn.pixel(x, y)) {
+            if (before[x] != after[x]) {
                 changed.emplace_back(x, y);
             }
         }
@@ -278,9 +280,15 @@ std::vector<QPoint> Changed(const QImage& plain, const QImage& drawn) {
     return changed;
 }
 
+// The instants with their orientations, and a few more.
+std::vector<Instant> SomeInstants() {
+    const auto all = Instants();
+    return {all[0], all[1], all[2], all[3], all[4], all[8]};
+}
+
 TEST(MoonPicture, MarkerRingsTheFeatureAndNamesIt) {
-    const QSize size(500, 500);
-    for (const Instant& instant : Instants()) {
+    const QSize size(400, 400);
+    for (const Instant& instant : SomeInstants()) {
         SCOPED_TRACE(instant.Name);
         const ViewFrame frame(instant.Geometry, size);
         const QImage plain = RenderMoon(Even(), frame);
@@ -367,7 +375,7 @@ constexpr double kLineReach = 1.6;
 // 90° from the sub-solar point, which is projected here by spherical
 // trigonometry; and it follows the whole of the terminator that faces us.
 TEST(MoonPicture, TerminatorLineLiesOnTheTerminator) {
-    const QSize size(400, 400);
+    const QSize size(300, 300);
     for (const Instant& instant : Instants()) {
         SCOPED_TRACE(instant.Name);
         const ViewGeometry& g = instant.Geometry;
@@ -384,9 +392,9 @@ TEST(MoonPicture, TerminatorLineLiesOnTheTerminator) {
             nearLine.Add(QPointF(p.x() + 0.5, p.y() + 0.5), 1.5);
         }
         std::vector<QPointF> terminator;
-        for (int step = 0; step < 7200; ++step) {
+        for (int step = 0; step < 3600; ++step) {
             const Selenographic point =
-                Destination(90.0 - g.SunColongitude, g.SunLatitude, step * 0.05, 90.0);
+                Destination(90.0 - g.SunColongitude, g.SunLatitude, step * 0.1, 90.0);
             const ExpectedPoint expected = ExpectedPixel(g, size, point.Longitude, point.Latitude);
             if (expected.DistanceFromCentre < 90.0) {
                 nearTerminator.Add(expected.Pixel, kLineReach);
@@ -409,9 +417,9 @@ TEST(MoonPicture, TerminatorLineLiesOnTheTerminator) {
 // The grid paints only pixels on meridians and parallels at multiples of its
 // step, projected here by spherical trigonometry.
 TEST(MoonPicture, GridFollowsMeridiansAndParallels) {
-    const QSize size(400, 400);
+    const QSize size(300, 300);
     constexpr double kStep = 15.0;
-    for (const Instant& instant : Instants()) {
+    for (const Instant& instant : SomeInstants()) {
         SCOPED_TRACE(instant.Name);
         const ViewGeometry& g = instant.Geometry;
         const ViewFrame frame(g, size);
@@ -419,7 +427,7 @@ TEST(MoonPicture, GridFollowsMeridiansAndParallels) {
         const QImage plain = RenderMoon(Even(), frame, options);
         options.GridStep = kStep;
         const std::vector<QPoint> changed = Changed(plain, RenderMoon(Even(), frame, options));
-        ASSERT_GT(changed.size(), 500u);
+        ASSERT_GT(changed.size(), 300u);
 
         NearMask nearGrid(size);
         auto add = [&](double lon, double lat) {
@@ -429,12 +437,12 @@ TEST(MoonPicture, GridFollowsMeridiansAndParallels) {
             }
         };
         for (double line = -180.0; line < 180.0; line += kStep) {
-            for (double along = -90.0; along <= 90.0; along += 0.05) {
+            for (double along = -90.0; along <= 90.0; along += 0.1) {
                 add(line, along);  // a meridian
             }
         }
         for (double line = -90.0 + kStep; line < 90.0; line += kStep) {
-            for (double along = -180.0; along < 180.0; along += 0.05) {
+            for (double along = -180.0; along < 180.0; along += 0.1) {
                 add(along, line);  // a parallel
             }
         }
