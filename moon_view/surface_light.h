@@ -1,23 +1,20 @@
-// How bright a point of the picture is, from the Sun's altitude over it and
-// the angle at which the observer sees it.
+// How bright a point of the picture is, from the Sun's altitude over it and the angle at which
+// the observer sees it.
 //
-// The law is Lommel-Seeliger's: the light a surface sends back grows as
-// mu0 / (mu0 + mu), mu0 being the sine of the Sun's altitude over the point and
-// mu the cosine of the angle between the local vertical and the direction to
-// the observer; here 2 mu0 / (mu0 + mu), which is 1 all over a full Moon, held
-// at 1 where the limb of a crescent would come out brighter. It describes a dark, porous surface that scatters the light
-// once, which the Moon is: a full Moon (mu0 = mu everywhere) comes out evenly
-// bright to its limb, as it looks, where Lambert's law (mu0 alone) would
-// darken it towards the limb like a plaster ball; and the light still falls
-// to nothing at the terminator. The lunar-Lambert law mixes in some of
-// Lambert's by a weight fitted to spacecraft photometry for each phase angle;
-// the pure law needs no fitted constants and keeps what an observer
-// recognises, the flat full Moon and the soft fall-off towards the terminator.
+// The law is Lommel-Seeliger's: the light a surface sends back grows as mu0 / (mu0 + mu), mu0
+// being the sine of the Sun's altitude over the point and mu the cosine of the angle between the
+// local vertical and the direction to the observer; here 2 mu0 / (mu0 + mu), which is 1 all over
+// a full Moon, held at 1 where the limb of a crescent would come out brighter. It describes a
+// dark, porous surface that scatters the light once, which the Moon is: a full Moon (mu0 = mu
+// everywhere) comes out evenly bright to its limb, as it looks, where Lambert's law (mu0 alone)
+// would darken it towards the limb like a plaster ball; and the light still falls to nothing at
+// the terminator. The lunar-Lambert law mixes in some of Lambert's by a weight fitted to
+// spacecraft photometry for each phase angle; the pure law needs no fitted constants and keeps
+// what an observer recognises, the flat full Moon and the soft fall-off towards the terminator.
 //
-// The Sun is a disc of radius kSunRadiusDegrees, not a point: within that
-// distance of the geometric terminator the point sees only part of it, which
-// makes a soft edge about half a degree wide. The night side shows the map at
-// a faint earthshine level.
+// The Sun is a disc of radius kSunRadiusDegrees, not a point: within that distance of the
+// geometric terminator the point sees only part of it, which makes a soft edge about half a
+// degree wide. The night side shows the map at a faint earthshine level.
 #pragma once
 
 #include <cmath>
