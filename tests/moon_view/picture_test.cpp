@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ephemeris/observing_details.h"
 #include "features.h"
 #include "moon_view/overlays.h"
 #include "spherical.h"
@@ -159,6 +160,51 @@ TEST(MoonPicture, BrightLimbStandsAtItsPositionAngle) {
                     0.0, 2.0)
             << static_cast<int>(view);
     }
+}
+
+// The precise engine's figures at a series of instants, geocentric and for a
+// place: the picture's bright limb stands where the engine puts it, whether
+// drawn north up or zenith up with the engine's parallactic angle.
+TEST(MoonPicture, BrightLimbStandsWhereThePreciseEngineSaysWithinTwoDegrees) {
+    const ephemeris::Place berlin{13.4, 52.5, 0.0};
+    RenderOptions options;
+    options.Earthshine = kEarthshine;
+    int checked = 0;
+    for (int step = 0; step < 16; ++step) {
+        const double jd = 2460310.5 + step * 2.71;  // from 2024 January 1, 0h UT
+        const ephemeris::ObservingDetails details = ephemeris::ObservingDetailsAt(jd, berlin);
+        if (details.phase_angle_deg < 30.0 || details.phase_angle_deg > 150.0) {
+            continue;
+        }
+        SCOPED_TRACE("JD " + std::to_string(jd));
+        struct Set {
+            ViewGeometry geometry;
+            double brightLimb;
+        };
+        ViewGeometry geocentric;
+        geocentric.ObserverLongitude = details.libration_longitude_deg;
+        geocentric.ObserverLatitude = details.libration_latitude_deg;
+        geocentric.SunColongitude = details.colongitude_deg;
+        geocentric.SunLatitude = details.subsolar_latitude_deg;
+        geocentric.AxisAngle = details.axis_position_angle_deg;
+        ViewGeometry topocentric = geocentric;
+        topocentric.ObserverLongitude = details.topocentric_libration_longitude_deg;
+        topocentric.ObserverLatitude = details.topocentric_libration_latitude_deg;
+        topocentric.AxisAngle = details.topocentric_axis_position_angle_deg;
+        topocentric.View = Orientation::ZenithUp;
+        topocentric.ParallacticAngle = details.parallactic_angle_deg;
+        const Set sets[] = {{geocentric, details.bright_limb_angle_deg},
+                            {topocentric, details.topocentric_bright_limb_angle_deg}};
+        for (const Set& set : sets) {
+            const ViewFrame frame(set.geometry, QSize(300, 300));
+            const QImage picture = RenderMoon(Even(), frame, options);
+            EXPECT_NEAR(AngleBetween(BrightLimbInPicture(picture, frame),
+                                     InPicture(set.geometry, set.brightLimb)),
+                        0.0, 2.0);
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 12);
 }
 
 // The largest difference of grey between two pictures of the same size,
