@@ -14,6 +14,7 @@
 #include <exception>
 
 #include "app/display/display_context.h"
+#include "app/display/locale_formats.h"
 #include "app/display/recalculation.h"
 #include "app/picker_formats.h"
 #include "app/picker_range.h"
@@ -38,6 +39,44 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QS
     label->adjustSize();
     return label;
 }
+
+// A status panel at `left` in the status bar, as high as the bar.
+QLabel* MakePanel(QWidget* bar, const char* name, int left, int width, const QString& text) {
+    auto* panel = new QLabel(text, bar);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setIndent(2);
+    panel->setGeometry(left, 0, width, bar->height());
+    return panel;
+}
+
+// True when no status panel follows row i of the window's lines.
+bool IsLastPanel(std::size_t i) {
+    for (std::size_t j = i + 1; j < display::kWindowLines.size(); ++j) {
+        if (display::kWindowLines[j].Widget == display::LineWidget::StatusPanel) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The labels of the phase block that name its lines; they never change.
+struct FixedCaption {
+    const char* Name;
+    int Left;
+    int Top;
+    const char* Text;
+};
+
+// clang-format off
+constexpr FixedCaption kFixedCaptions[] = {
+    {"lMoonPhase", 8, 76,  "Lunar Phase:"},
+    {"lNewMoon",   8, 104, "New Moon:"},
+    {"lFirstQtr",  8, 124, "First Quarter:"},
+    {"lFullMoon",  8, 144, "Full Moon:"},
+    {"lLastQtr",   8, 164, "Last Quarter:"},
+};
+// clang-format on
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& place,
                         const QString& caption, const QString& hint) {
@@ -92,9 +131,6 @@ void TMain::BuildControls() {
     move(461, 163);
     setStatusTip(QStringLiteral("Press F1 for help..."));
 
-    lblDate = MakeLabel(this, "lblDate", 8, 2, texts_.lblDate);
-    lblLocalTime = MakeLabel(this, "lblLocalTime", 160, 2, texts_.lblLocalTime);
-
     dtpDate = new QDateEdit(this);
     dtpDate->setObjectName(QStringLiteral("dtpDate"));
     dtpDate->setGeometry(8, 20, 109, 21);
@@ -113,26 +149,14 @@ void TMain::BuildControls() {
     platform::SetHint(dtpTime,
                       QStringLiteral("Enter local time of observation or use spin control"));
 
-    lblRA = MakeLabel(this, "lblRA", 8, 52, texts_.lblRA);
-    lblDec = MakeLabel(this, "lblDec", 160, 52, texts_.lblDec);
-    lMoonPhase = MakeLabel(this, "lMoonPhase", 8, 76, QStringLiteral("Lunar Phase:"));
-    lblMoonPhase = MakeLabel(this, "lblMoonPhase", 91, 76, texts_.lblMoonPhase);
-    lNewMoon = MakeLabel(this, "lNewMoon", 8, 104, QStringLiteral("New Moon:"));
-    lblNewMoon = MakeLabel(this, "lblNewMoon", 91, 104, texts_.lblNewMoon);
-    lFirstQtr = MakeLabel(this, "lFirstQtr", 8, 124, QStringLiteral("First Quarter:"));
-    lblFirstQtr = MakeLabel(this, "lblFirstQtr", 91, 124, texts_.lblFirstQtr);
-    lFullMoon = MakeLabel(this, "lFullMoon", 8, 144, QStringLiteral("Full Moon:"));
-    lblFullMoon = MakeLabel(this, "lblFullMoon", 91, 144, texts_.lblFullMoon);
-    lLastQtr = MakeLabel(this, "lLastQtr", 8, 164, QStringLiteral("Last Quarter:"));
-    lblLastQtr = MakeLabel(this, "lblLastQtr", 91, 164, texts_.lblLastQtr);
-    lblMoonRise = MakeLabel(this, "lblMoonRise", 8, 192, texts_.lblMoonRise);
-    lblMoonSet = MakeLabel(this, "lblMoonSet", 8, 211, texts_.lblMoonSet);
+    for (const FixedCaption& fixed : kFixedCaptions) {
+        MakeLabel(this, fixed.Name, fixed.Left, fixed.Top, QString::fromLatin1(fixed.Text));
+    }
 
     bSettings = MakeButton(this, "bSettings", QRect(184, 227, 75, 25), QStringLiteral("&Settings"),
                            QStringLiteral("Set location and display settings"));
     bNow = MakeButton(this, "bNow", QRect(265, 227, 75, 25), QStringLiteral("&Now"),
                       QStringLiteral("Reset to current date and time"));
-    lblMTerm = MakeLabel(this, "lblMTerm", 8, 240, texts_.lblMTerm);
 
     cbHints = new QCheckBox(QStringLiteral("Hints"), this);
     cbHints->setObjectName(QStringLiteral("cbHints"));
@@ -143,23 +167,11 @@ void TMain::BuildControls() {
 
     bExit = MakeButton(this, "bExit", QRect(265, 258, 75, 25), QStringLiteral("E&xit"),
                        QStringLiteral("Close program"));
-    lblETerm = MakeLabel(this, "lblETerm", 8, 262, texts_.lblETerm);
 
     StatusBar = new QWidget(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    StatusBar->setGeometry(0, 289, kClientWidth, 17);
-    // Panels of 130, 102 and 116 pixels; the last one takes what is left of
-    // the window's width.
-    const int panelLefts[3] = {0, 130, 232};
-    const int panelWidths[3] = {130, 102, kClientWidth - 232};
-    for (int i = 0; i < 3; ++i) {
-        auto* panel = new QLabel(StatusBar);
-        panel->setObjectName(QStringLiteral("StatusBar%1").arg(i));
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        panel->setIndent(2);
-        panel->setGeometry(panelLefts[i], 0, panelWidths[i], 17);
-        StatusPanels[i] = panel;
-    }
+    StatusBar->setGeometry(0, 289, kClientWidth, kStatusBarHeight);
+    BuildLines();
 
     QWidget::setTabOrder(dtpDate, dtpTime);
     QWidget::setTabOrder(dtpTime, bNow);
@@ -169,6 +181,25 @@ void TMain::BuildControls() {
 
     clockWatch_ = new platform::ClockChangeWatch(this);
     clockWatch_->setObjectName(QStringLiteral("clockChangeWatch"));
+}
+
+void TMain::BuildLines() {
+    for (std::size_t i = 0; i < display::kWindowLines.size(); ++i) {
+        const display::WindowLine& line = display::kWindowLines[i];
+        switch (line.Widget) {
+            case display::LineWidget::Caption:
+                break;
+            case display::LineWidget::Label:
+                lines_[i] = MakeLabel(this, line.Name, line.Left, line.Top, texts_.*line.Text);
+                break;
+            case display::LineWidget::StatusPanel: {
+                // The last panel takes what is left of the window's width.
+                const int width = IsLastPanel(i) ? kClientWidth - line.Left : line.Width;
+                lines_[i] = MakePanel(StatusBar, line.Name, line.Left, width, texts_.*line.Text);
+                break;
+            }
+        }
+    }
 }
 
 void TMain::ConnectHandlers() {
@@ -183,22 +214,20 @@ void TMain::ConnectHandlers() {
 
 void TMain::ShowTexts(const display::WindowTexts& texts) {
     texts_ = texts;
-    setWindowTitle(texts.Caption);
-    SetLabelText(lblDate, texts.lblDate);
-    SetLabelText(lblLocalTime, texts.lblLocalTime);
-    SetLabelText(lblRA, texts.lblRA);
-    SetLabelText(lblDec, texts.lblDec);
-    SetLabelText(lblMoonPhase, texts.lblMoonPhase);
-    SetLabelText(lblNewMoon, texts.lblNewMoon);
-    SetLabelText(lblFirstQtr, texts.lblFirstQtr);
-    SetLabelText(lblFullMoon, texts.lblFullMoon);
-    SetLabelText(lblLastQtr, texts.lblLastQtr);
-    SetLabelText(lblMoonRise, texts.lblMoonRise);
-    SetLabelText(lblMoonSet, texts.lblMoonSet);
-    SetLabelText(lblMTerm, texts.lblMTerm);
-    SetLabelText(lblETerm, texts.lblETerm);
-    for (int i = 0; i < 3; ++i) {
-        StatusPanels[i]->setText(texts.StatusPanels[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < display::kWindowLines.size(); ++i) {
+        const display::WindowLine& line = display::kWindowLines[i];
+        const QString& text = texts.*line.Text;
+        switch (line.Widget) {
+            case display::LineWidget::Caption:
+                setWindowTitle(text);
+                break;
+            case display::LineWidget::Label:
+                SetLabelText(lines_[i], text);
+                break;
+            case display::LineWidget::StatusPanel:
+                lines_[i]->setText(text);
+                break;
+        }
     }
 }
 
@@ -238,10 +267,8 @@ void TMain::FormCreate() {
             const platform::RegistryKey key(services_.RegistryPath);
             platform::LoadDisplayPreferences(key, DisplayPreferences);
         }
-        UserFormatSettings = platform::ReadUserFormatSettings(services_.Locale);
-        DatePicture = platform::ChooseDatePicture(UserFormatSettings.ShortDateFormat);
         display::WindowTexts texts = texts_;
-        texts.lblDate = display::LocalDateCaption(UserFormatSettings);
+        display::SetUpLocaleFormats(services_.Locale, UserFormatSettings, DatePicture, texts);
         ShowTexts(texts);
         const QDateTime now = services_.Now();
         SetPickerDate(now.date());

@@ -4,7 +4,9 @@
 
 #include <QString>
 #include <QWidget>
+#include <array>
 
+#include "app/display/window_lines.h"
 #include "app/display/window_texts.h"
 #include "app/main_services.h"
 #include "platform/display_preferences.h"
@@ -42,7 +44,8 @@ class TMain : public QWidget {
     // the lines keep what they showed.
     void Recalculate();
 
-    // Copies the texts into the labels, status panels and caption.
+    // Copies the texts into the labels, status panels and caption, line by
+    // line of display::kWindowLines.
     void ShowTexts(const display::WindowTexts& texts);
 
     const display::WindowTexts& Texts() const { return texts_; }
@@ -60,7 +63,11 @@ class TMain : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
+    static constexpr int kStatusBarHeight = 17;
+
     void BuildControls();
+    // The labels and status panels of display::kWindowLines.
+    void BuildLines();
     void ConnectHandlers();
     bool IsFirstKeyReceiver(const QObject* watched) const;
     // Set a picker without running the change handlers. The date throws
@@ -91,31 +98,15 @@ class TMain : public QWidget {
     platform::UserFormatSettings UserFormatSettings;
     QString DatePicture;
 
-    QLabel* lblDate = nullptr;
-    QLabel* lblLocalTime = nullptr;
     QDateEdit* dtpDate = nullptr;
     QTimeEdit* dtpTime = nullptr;
-    QLabel* lblRA = nullptr;
-    QLabel* lblDec = nullptr;
-    QLabel* lMoonPhase = nullptr;
-    QLabel* lblMoonPhase = nullptr;
-    QLabel* lNewMoon = nullptr;
-    QLabel* lblNewMoon = nullptr;
-    QLabel* lFirstQtr = nullptr;
-    QLabel* lblFirstQtr = nullptr;
-    QLabel* lFullMoon = nullptr;
-    QLabel* lblFullMoon = nullptr;
-    QLabel* lLastQtr = nullptr;
-    QLabel* lblLastQtr = nullptr;
-    QLabel* lblMoonRise = nullptr;
-    QLabel* lblMoonSet = nullptr;
     QPushButton* bSettings = nullptr;
     QPushButton* bNow = nullptr;
-    QLabel* lblMTerm = nullptr;
     QCheckBox* cbHints = nullptr;
     QPushButton* bExit = nullptr;
-    QLabel* lblETerm = nullptr;
     QWidget* StatusBar = nullptr;
-    QLabel* StatusPanels[3] = {nullptr, nullptr, nullptr};
+    // The label or status panel of each row of display::kWindowLines, named
+    // as the row; none for the caption, which is the window's title.
+    std::array<QLabel*, display::kWindowLines.size()> lines_{};
     platform::ClockChangeWatch* clockWatch_ = nullptr;
 };

@@ -1,47 +1,39 @@
 #include "app/display/recalculation.h"
 
-#include <cmath>
-
+#include "app/display/display_routine.h"
 #include "app/display/show_phase_lines.h"
 #include "app/display/show_position_lines.h"
 #include "app/display/show_rise_set_lines.h"
 #include "app/display/show_terminators.h"
-#include "datetime/date_time_value.h"
+#include "app/display/show_time_lines.h"
 
 namespace display {
 
-datetime::TDateTime JoinPickedDateTime(datetime::TDateTime pickedDate,
-                                       datetime::TDateTime pickedTime) {
-    return std::floor(pickedDate) + (pickedTime - std::floor(pickedTime));
-}
+namespace {
 
-QString LocalDateCaption(const platform::UserFormatSettings& formats) {
-    return QStringLiteral("Local Date: (") + formats.ShortDateFormat + QStringLiteral(")");
-}
+// Every display routine, in the order of a cycle.
+constexpr DisplayRoutine kDisplayRoutines[] = {
+    ShowZoneName,   ShowUniversalTime, ShowTerminators,
+    ShowPhaseLines, ShowRiseSetLines,  ShowPositionLines,
+};
+
+}  // namespace
 
 std::optional<QString> RecalculateTexts(datetime::TDateTime pickedDate,
                                         datetime::TDateTime pickedTime,
                                         const DisplayContext& context, WindowTexts& texts,
                                         const MoonEphemeris& ephemeris) {
-    const datetime::TDateTime local = JoinPickedDateTime(pickedDate, pickedTime);
-    QString zoneName;
-    datetime::TDateTime universal = 0.0;
+    CycleInstant instant;
     try {
-        zoneName = context.Zone.DisplayName(local);
-        universal = context.Zone.LocalToUniversal(local);
+        instant = MakeCycleInstant(pickedDate, pickedTime, context.Zone);
     } catch (const platform::ELocalTimeInvalid& error) {
         // The cycle has no Universal Time of its own: it stops here and every
         // line, lblLocalTime included, keeps what it showed.
         return QStringLiteral("ELocalTimeInvalid: ") + QString::fromStdString(error.what());
     }
-    texts.lblLocalTime = zoneName;
-
-    ShowTerminators(universal, context.Formats, context.Preferences.IntegerDegrees, texts);
-    const datetime::DayStamp stamp{datetime::DateTimeToDayNumber(universal),
-                                   datetime::DateTimeToDaySeconds(universal)};
-    ShowPhaseLines(stamp, datetime::DateTimeToDayNumber(pickedDate), context, texts, ephemeris);
-    ShowRiseSetLines(stamp, context, texts, ephemeris);
-    ShowPositionLines(stamp, texts, ephemeris);
+    for (const DisplayRoutine show : kDisplayRoutines) {
+        show(instant, context, texts, ephemeris);
+    }
     return std::nullopt;
 }
 

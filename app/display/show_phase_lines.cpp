@@ -42,16 +42,16 @@ void WritePhaseLines(double phaseFraction, const MonthPhaseEvents& events,
     texts.lblMoonPhase = phaseName;
 }
 
-void ShowPhaseLines(datetime::DayStamp universal, datetime::DayNumber pickedLocalDay,
-                    const DisplayContext& context, WindowTexts& texts,
+void ShowPhaseLines(const CycleInstant& instant, const DisplayContext& context, WindowTexts& texts,
                     const MoonEphemeris& ephemeris) {
+    const datetime::DayStamp universal = instant.UniversalStamp;
     // The engine gives 0 ("Waning Crescent") for an instant it does not
     // cover; no fraction at all names the phase "Unknown Moon" instead.
     const double fraction = astro::IsValidDayStamp(universal)
                                 ? ephemeris.PhaseFraction(universal)
                                 : std::numeric_limits<double>::quiet_NaN();
-    WritePhaseLines(fraction, ephemeris.PhaseEventsInMonth(universal.Day), pickedLocalDay, context,
-                    texts);
+    WritePhaseLines(fraction, ephemeris.PhaseEventsInMonth(universal.Day), instant.PickedLocalDay,
+                    context, texts);
 }
 
 }  // namespace display

@@ -5,8 +5,9 @@
 
 namespace display {
 
-void ShowPositionLines(datetime::DayStamp universal, WindowTexts& texts,
-                       const MoonEphemeris& ephemeris) {
+void ShowPositionLines(const CycleInstant& instant, const DisplayContext& /*context*/,
+                       WindowTexts& texts, const MoonEphemeris& ephemeris) {
+    const datetime::DayStamp universal = instant.UniversalStamp;
     if (!astro::IsValidDayStamp(universal)) {
         texts.lblRA = QStringLiteral("RA: none (outside the valid dates)");
         texts.lblDec = QStringLiteral("Dec: none (outside the valid dates)");

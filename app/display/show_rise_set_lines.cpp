@@ -40,12 +40,12 @@ void WriteRiseSetLines(datetime::DayNumber universalDay, astro::RiseSetTimes tim
     texts.lblMoonSet = EventLine(QStringLiteral("Moonset:  "), universalDay, times.Set, context);
 }
 
-void ShowRiseSetLines(datetime::DayStamp universal, const DisplayContext& context,
+void ShowRiseSetLines(const CycleInstant& instant, const DisplayContext& context,
                       WindowTexts& texts, const MoonEphemeris& ephemeris) {
-    WriteRiseSetLines(universal.Day,
-                      ephemeris.RiseSet(universal.Day, context.Preferences.Longitude,
-                                        context.Preferences.Latitude),
-                      context, texts);
+    const datetime::DayNumber day = instant.UniversalStamp.Day;
+    WriteRiseSetLines(
+        day, ephemeris.RiseSet(day, context.Preferences.Longitude, context.Preferences.Latitude),
+        context, texts);
 }
 
 }  // namespace display

@@ -1,21 +1,19 @@
 // The moonrise and moonset lines of the main window.
 #pragma once
 
-#include "app/display/display_context.h"
-#include "app/display/moon_ephemeris.h"
-#include "app/display/window_texts.h"
+#include "app/display/display_routine.h"
 #include "astro/rise_set.h"
 #include "datetime/types.h"
 
 namespace display {
 
-// Rise and set of the Moon on the Universal Time day of `universal` at the
+// Rise and set of the Moon on the Universal Time day of the instant at the
 // stored longitude and latitude, shown at their local times and dates:
 // "Moonrise: hh:mm  -  date" and "Moonset:  hh:mm  -  date". Each line is
 // written from its own field; a field holding a code instead of a time says
 // so ("Moonrise: none (below the horizon all day)" and the like), so no line
 // keeps a time from another day.
-void ShowRiseSetLines(datetime::DayStamp universal, const DisplayContext& context,
+void ShowRiseSetLines(const CycleInstant& instant, const DisplayContext& context,
                       WindowTexts& texts, const MoonEphemeris& ephemeris = MoonEphemeris());
 
 // The two lines from the rise and set of UT day `universalDay` as the engine

@@ -1,10 +1,11 @@
 // Every text the main window shows. The display routines write here; the
 // window copies the struct into its widgets after each cycle, so a line that
-// a routine leaves alone keeps its previous text.
+// a routine leaves alone keeps its previous text. Each member is named after
+// the control that shows it; the defaults are the controls' design captions.
+// Where each text is shown, and under which name, is kWindowLines.
 #pragma once
 
 #include <QString>
-#include <array>
 
 namespace display {
 
@@ -23,7 +24,9 @@ struct WindowTexts {
     QString lblMoonSet = QStringLiteral("Set:");
     QString lblMTerm = QStringLiteral("MTerm");
     QString lblETerm = QStringLiteral("ETerm");
-    std::array<QString, 3> StatusPanels;  // UT date, UT time, co-longitude
+    QString StatusBar0;  // status panel 0: the Universal Time date
+    QString StatusBar1;  // status panel 1: the Universal Time clock time
+    QString StatusBar2;  // status panel 2: the co-longitude or the validity message
 };
 
 }  // namespace display

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimeZone>
@@ -78,6 +79,18 @@ QDateEdit* MainWindowTest::DatePicker(const TMain& window) {
 
 QTimeEdit* MainWindowTest::TimePicker(const TMain& window) {
     return Find<QTimeEdit>(window, "dtpTime");
+}
+
+QString ShownText(const TMain& window, const display::WindowLine& line) {
+    if (line.Widget == display::LineWidget::Caption) {
+        return window.windowTitle();
+    }
+    const auto* label = window.findChild<QLabel*>(QString::fromLatin1(line.Name));
+    return label != nullptr ? label->text() : QStringLiteral("<no %1>").arg(line.Name);
+}
+
+QStringList StatusBarTexts(const display::WindowTexts& texts) {
+    return {texts.StatusBar0, texts.StatusBar1, texts.StatusBar2};
 }
 
 QByteArray DoubleBytes(double value) {

@@ -7,11 +7,13 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 #include <ostream>
 #include <vector>
 
+#include "app/display/window_lines.h"
 #include "app/lunar.h"
 #include "app/main_services.h"
 #include "platform/registry_key.h"
@@ -68,6 +70,13 @@ class MainWindowTest : public ::testing::Test {
 
     QTemporaryDir dir_;
 };
+
+// What the window shows for a line of display::kWindowLines: its title for
+// the caption, else the text of the label or panel of that name.
+QString ShownText(const TMain& window, const display::WindowLine& line);
+
+// The three status panels' texts.
+QStringList StatusBarTexts(const display::WindowTexts& texts);
 
 // A platform::RegistryValue of each kind, and a coordinate as stored.
 using platform::BinaryValue;

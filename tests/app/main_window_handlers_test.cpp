@@ -99,7 +99,7 @@ TEST_F(MainWindowHandlers, MonthKeyPastTheRangeShowsTheRangeErrorAndChangesNothi
             << watcher.MessageTexts()[0].toStdString();
         EXPECT_EQ(DatePicker(*window)->date(), c.From);
         EXPECT_EQ(cycles.count(), 0);
-        EXPECT_EQ(window->Texts().StatusPanels, before.StatusPanels);
+        EXPECT_EQ(StatusBarTexts(window->Texts()), StatusBarTexts(before));
     }
 }
 
@@ -142,7 +142,7 @@ TEST_F(MainWindowHandlers, SkippedHourShowsTheMessageAndTheLinesKeepTheirTexts) 
             << watcher.MessageTexts()[0].toStdString();
         EXPECT_EQ(cycles.count(), 1);
         EXPECT_EQ(LineText(*window, "lblLocalTime"), localTime);
-        EXPECT_EQ(window->Texts().StatusPanels, before.StatusPanels);
+        EXPECT_EQ(StatusBarTexts(window->Texts()), StatusBarTexts(before));
         EXPECT_EQ(window->Texts().lblMoonPhase, before.lblMoonPhase);
         EXPECT_EQ(window->windowTitle(), before.Caption);
         EXPECT_EQ(window->focusWidget(), TimePicker(*window));
@@ -244,7 +244,7 @@ TEST_F(MainWindowHandlers, ClockChangeRecalculatesAndLeavesThePickersAlone) {
     EXPECT_EQ(cycles.count(), 1);
     EXPECT_EQ(DatePicker(*window)->date(), date);
     EXPECT_EQ(TimePicker(*window)->time(), time);
-    EXPECT_EQ(window->Texts().StatusPanels, before.StatusPanels);
+    EXPECT_EQ(StatusBarTexts(window->Texts()), StatusBarTexts(before));
     EXPECT_EQ(window->Texts().lblMoonRise, before.lblMoonRise);
 }
 

@@ -203,8 +203,9 @@ display::WindowTexts LongestTexts(const QString& zoneName) {
     texts.lblMoonSet = QStringLiteral("Moonset:  none (below the horizon all day)");
     texts.lblMTerm = QStringLiteral("Sunrise Terminator: 180.0 W");
     texts.lblETerm = QStringLiteral(" Sunset Terminator: 180.0 W");
-    texts.StatusPanels = {QStringLiteral("UDate: 28 Sept 2050"), QStringLiteral("UTime: 23:59"),
-                          QStringLiteral("Valid 1989-2050")};
+    texts.StatusBar0 = QStringLiteral("UDate: 28 Sept 2050");
+    texts.StatusBar1 = QStringLiteral("UTime: 23:59");
+    texts.StatusBar2 = QStringLiteral("Valid 1989-2050");
     return texts;
 }
 

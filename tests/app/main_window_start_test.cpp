@@ -19,19 +19,19 @@ namespace {
 
 using MainWindowStart = MainWindowTest;
 
-// The lines a cycle writes, with what they show before the first cycle.
-const std::pair<const char*, const char*> kDesignCaptions[] = {
-    {"lblLocalTime", "x"},    {"lblRA", "RA:"},       {"lblDec", "Dec:"},    {"lblMoonPhase", "x"},
-    {"lblNewMoon", "x"},      {"lblFirstQtr", "x"},   {"lblFullMoon", "x"},  {"lblLastQtr", "x"},
-    {"lblMoonRise", "Rise:"}, {"lblMoonSet", "Set:"}, {"lblMTerm", "MTerm"}, {"lblETerm", "ETerm"},
-    {"StatusBar0", ""},       {"StatusBar1", ""},     {"StatusBar2", ""},
-};
+// The lines a cycle writes: all but the date caption, which the start writes
+// before the first cycle.
+bool IsCycleLine(const display::WindowLine& line) {
+    return line.Text != &display::WindowTexts::lblDate;
+}
 
+// Every line a cycle writes shows its design caption.
 void ExpectDesignCaptions(const TMain& window) {
-    for (const auto& [name, caption] : kDesignCaptions) {
-        auto* label = window.findChild<QLabel*>(QString::fromLatin1(name));
-        ASSERT_NE(label, nullptr) << name;
-        EXPECT_EQ(label->text(), QString::fromUtf8(caption)) << name;
+    const display::WindowTexts design;
+    for (const display::WindowLine& line : display::kWindowLines) {
+        if (IsCycleLine(line)) {
+            EXPECT_EQ(ShownText(window, line), design.*line.Text) << line.Name;
+        }
     }
     EXPECT_EQ(window.windowTitle(), "Selvar");
 }
@@ -67,8 +67,11 @@ TEST_F(MainWindowStart, StartSetsPickersToNowSwitchesHintsOffAndRunsOneCycle) {
     EXPECT_TRUE(wholeDegrees.match(Find<QLabel>(*window, "StatusBar2")->text()).hasMatch())
         << Find<QLabel>(*window, "StatusBar2")->text().toStdString();
     EXPECT_EQ(window->windowTitle(), Find<QLabel>(*window, "StatusBar2")->text());
-    for (const auto& [name, caption] : kDesignCaptions) {
-        EXPECT_NE(Find<QLabel>(*window, name)->text(), QString::fromUtf8(caption)) << name;
+    const display::WindowTexts design;
+    for (const display::WindowLine& line : display::kWindowLines) {
+        if (IsCycleLine(line)) {
+            EXPECT_NE(ShownText(*window, line), design.*line.Text) << line.Name;
+        }
     }
     EXPECT_TRUE(Find<QLabel>(*window, "lblRA")->text().startsWith("RA: "));
     EXPECT_TRUE(Find<QLabel>(*window, "lblMoonRise")->text().startsWith("Moonrise: "));

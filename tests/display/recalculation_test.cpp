@@ -4,6 +4,9 @@
 
 #include <QTimeZone>
 
+#include "app/display/cycle_instant.h"
+#include "app/display/locale_formats.h"
+#include "app/display/window_lines.h"
 #include "datetime/date_time_value.h"
 #include "display_fixture.h"
 
@@ -18,11 +21,12 @@ datetime::TDateTime TimeValue(int hour, int minute) {
     return (hour * 60 + minute) / 1440.0;
 }
 
-std::vector<QString> AllTexts(const WindowTexts& t) {
-    return {t.Caption,         t.lblDate,        t.lblLocalTime, t.lblRA,       t.lblDec,
-            t.lblMoonPhase,    t.lblNewMoon,     t.lblFirstQtr,  t.lblFullMoon, t.lblLastQtr,
-            t.lblMoonRise,     t.lblMoonSet,     t.lblMTerm,     t.lblETerm,    t.StatusPanels[0],
-            t.StatusPanels[1], t.StatusPanels[2]};
+std::vector<QString> AllTexts(const WindowTexts& texts) {
+    std::vector<QString> all;
+    for (const WindowLine& line : kWindowLines) {
+        all.push_back(texts.*line.Text);
+    }
+    return all;
 }
 
 QString LongName(const char* zone, QTimeZone::TimeType type) {
@@ -61,8 +65,8 @@ TEST(RecalculateTexts, FillsEveryLineFromTheUniversalTime) {
         RecalculateTexts(DateValue(2019, 7, 31), TimeValue(21, 0), fixture.Context(), texts);
     ASSERT_FALSE(error.has_value());
     EXPECT_EQ(texts.lblLocalTime, LongName("America/Los_Angeles", QTimeZone::DaylightTime));
-    EXPECT_EQ(texts.StatusPanels[0].toStdString(), "UDate: 01/08/2019");
-    EXPECT_EQ(texts.StatusPanels[1].toStdString(), "UTime: 04:00");
+    EXPECT_EQ(texts.StatusBar0.toStdString(), "UDate: 01/08/2019");
+    EXPECT_EQ(texts.StatusBar1.toStdString(), "UTime: 04:00");
     EXPECT_TRUE(texts.Caption.startsWith(QStringLiteral("Selvar: ")));
     // August's events in local time; the picked local date is that of the
     // New Moon (20:13 on 31 July local, 03:13 UT on 1 August).
@@ -83,7 +87,7 @@ TEST(RecalculateTexts, TheOverrideUsesThePickedLocalDate) {
     WindowTexts texts;
     ASSERT_FALSE(
         RecalculateTexts(DateValue(2023, 7, 31), TimeValue(20, 0), fixture.Context(), texts));
-    EXPECT_EQ(texts.StatusPanels[0].toStdString(), "UDate: 01/08/2023");
+    EXPECT_EQ(texts.StatusBar0.toStdString(), "UDate: 01/08/2023");
     EXPECT_EQ(texts.lblFullMoon.toStdString(), "01/08/2023 @ 11:32   -   30/08/2023 @ 18:36");
     EXPECT_EQ(texts.lblMoonPhase.toStdString(), "Waxing Gibbous");
 }
@@ -124,7 +128,7 @@ TEST(RecalculateTexts, ARepeatedLocalTimeCountsAsStandardTime) {
     WindowTexts texts;
     ASSERT_FALSE(
         RecalculateTexts(DateValue(2021, 10, 31), TimeValue(2, 30), fixture.Context(), texts));
-    EXPECT_EQ(texts.StatusPanels[1].toStdString(), "UTime: 01:30");
+    EXPECT_EQ(texts.StatusBar1.toStdString(), "UTime: 01:30");
     EXPECT_EQ(texts.lblLocalTime, LongName("Europe/Berlin", QTimeZone::StandardTime));
 }
 
@@ -138,8 +142,8 @@ TEST(RecalculateTexts, TheDecimalsPreferenceReachesTheTerminatorLines) {
     fixture.Preferences.IntegerDegrees = false;
     ASSERT_FALSE(
         RecalculateTexts(DateValue(2021, 3, 5), TimeValue(14, 23), fixture.Context(), tenths));
-    EXPECT_FALSE(whole.StatusPanels[2].contains(QLatin1Char('.')));
-    EXPECT_TRUE(tenths.StatusPanels[2].contains(QLatin1Char('.')));
+    EXPECT_FALSE(whole.StatusBar2.contains(QLatin1Char('.')));
+    EXPECT_TRUE(tenths.StatusBar2.contains(QLatin1Char('.')));
 }
 
 // Outside 1989-2050 the lines show what the routines give; at the ends of the
@@ -163,7 +167,7 @@ TEST(RecalculateTexts, DatesOutsideTheTablesAndAtTheEndsOfTheCalendar) {
         WindowTexts texts;
         ASSERT_FALSE(RecalculateTexts(DateValue(c.Year, c.Month, c.Day), TimeValue(c.Hour, 0),
                                       fixture.Context(), texts));
-        EXPECT_EQ(texts.StatusPanels[2].toStdString(), "Valid 1989-2050");
+        EXPECT_EQ(texts.StatusBar2.toStdString(), "Valid 1989-2050");
         EXPECT_EQ(texts.Caption.toStdString(), "Selvar");
         EXPECT_NE(texts.lblMoonPhase.toStdString(), "x");
         EXPECT_EQ(texts.lblRA.startsWith(QStringLiteral("RA: none")), !c.PositionKnown);

@@ -144,7 +144,7 @@ TEST(ShowPhaseLines, LinesOfTheUniversalMonthInLocalTime) {
         SCOPED_TRACE(c.Title);
         const DisplayFixture fixture(c.Zone);
         WindowTexts texts;
-        ShowPhaseLines(c.Universal, c.PickedLocalDay, fixture.Context(), texts);
+        ShowPhaseLines(UniversalInstant(c.Universal, c.PickedLocalDay), fixture.Context(), texts);
         EXPECT_EQ(texts.lblNewMoon.toStdString(), c.NewMoon);
         EXPECT_EQ(texts.lblFirstQtr.toStdString(), c.FirstQuarter);
         EXPECT_EQ(texts.lblFullMoon.toStdString(), c.FullMoon);
@@ -162,7 +162,7 @@ namespace {
 TEST(ShowPhaseLines, AnInstantOutsideTheCalendarHasAnUnknownPhase) {
     const DisplayFixture fixture("Asia/Tokyo");
     WindowTexts texts;
-    ShowPhaseLines({-1, 54000}, Day(1600, 1, 1), fixture.Context(), texts);
+    ShowPhaseLines(UniversalInstant({-1, 54000}, Day(1600, 1, 1)), fixture.Context(), texts);
     EXPECT_EQ(texts.lblMoonPhase.toStdString(), "Unknown Moon");
     EXPECT_EQ(texts.lblNewMoon.toStdString(), "(none)");
     EXPECT_EQ(texts.lblLastQtr.toStdString(), "(none)");

@@ -9,8 +9,9 @@ namespace {
 
 // Meeus's example 47.a, 12 April 1992 at 0h: RA 134.68 degrees, Dec +13.77.
 TEST(ShowPositionLines, WritesRightAscensionAndDeclination) {
+    const DisplayFixture fixture("UTC");
     WindowTexts texts;
-    ShowPositionLines(Ut(1992, 4, 12, 0, 0), texts);
+    ShowPositionLines(UniversalInstant(Ut(1992, 4, 12, 0, 0)), fixture.Context(), texts);
     EXPECT_EQ(texts.lblRA.toStdString(), "RA:  8h 58.73m");
     EXPECT_EQ(texts.lblDec.toStdString(), "Dec: +13\u00B0 46.1'");
     // The degree sign is one character, not two bytes read as Latin-1.
@@ -22,8 +23,9 @@ TEST(ShowPositionLines, WritesRightAscensionAndDeclination) {
 TEST(ShowPositionLines, AnInstantOutsideTheCalendarHasNoPosition) {
     for (const datetime::DayStamp stamp :
          {datetime::DayStamp{-1, 3600}, datetime::DayStamp{datetime::kLastDay + 1, 0}}) {
+        const DisplayFixture fixture("UTC");
         WindowTexts texts;
-        ShowPositionLines(stamp, texts);
+        ShowPositionLines(UniversalInstant(stamp), fixture.Context(), texts);
         EXPECT_EQ(texts.lblRA.toStdString(), "RA: none (outside the valid dates)");
         EXPECT_EQ(texts.lblDec.toStdString(), "Dec: none (outside the valid dates)");
     }

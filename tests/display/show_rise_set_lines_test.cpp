@@ -109,7 +109,7 @@ TEST(ShowRiseSetLines, AsksTheEngineForTheUniversalDayAtTheStoredPlace) {
     const datetime::DayStamp universal = Ut(2021, 3, 5, 22, 0);  // 6 March local
 
     WindowTexts shown;
-    ShowRiseSetLines(universal, fixture.Context(), shown);
+    ShowRiseSetLines(UniversalInstant(universal), fixture.Context(), shown);
     WindowTexts expected;
     WriteRiseSetLines(universal.Day, astro::MoonriseMoonset(universal.Day, 139.69, 35.68),
                       fixture.Context(), expected);
@@ -126,7 +126,7 @@ TEST(ShowRiseSetLines, AsksTheEngineForTheUniversalDayAtTheStoredPlace) {
 TEST(ShowRiseSetLines, TheFirstDayOfTheCalendarHasNoDayBeforeIt) {
     const DisplayFixture fixture("Europe/London");
     WindowTexts texts;
-    ShowRiseSetLines(Ut(1600, 1, 1, 12, 0), fixture.Context(), texts);
+    ShowRiseSetLines(UniversalInstant(Ut(1600, 1, 1, 12, 0)), fixture.Context(), texts);
     EXPECT_EQ(texts.lblMoonRise.toStdString(), "Moonrise: none (outside the valid dates)");
     EXPECT_EQ(texts.lblMoonSet.toStdString(), "Moonset:  none (outside the valid dates)");
 }

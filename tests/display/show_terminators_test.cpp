@@ -5,8 +5,10 @@
 #include <QLocale>
 #include <QString>
 
+#include "app/display/show_time_lines.h"
 #include "datetime/calendar.h"
 #include "datetime/date_time_value.h"
+#include "display_fixture.h"
 
 namespace display {
 namespace {
@@ -35,17 +37,29 @@ struct Shown {
     const char* sunset;
 };
 
+// The Universal Time panels and the terminator block, as a cycle writes
+// them one after the other, over `texts`.
+void ShowInto(WindowTexts& texts, datetime::TDateTime ut, bool integerDegrees,
+              const platform::UserFormatSettings& formats = DotFormats()) {
+    DisplayFixture fixture("UTC");
+    fixture.Formats = formats;
+    fixture.Preferences.IntegerDegrees = integerDegrees;
+    const CycleInstant instant = UniversalInstant(ut);
+    ShowUniversalTime(instant, fixture.Context(), texts);
+    ShowTerminators(instant, fixture.Context(), texts);
+}
+
 WindowTexts Show(datetime::TDateTime ut, bool integerDegrees,
                  const platform::UserFormatSettings& formats = DotFormats()) {
     WindowTexts texts;
-    ShowTerminators(ut, formats, integerDegrees, texts);
+    ShowInto(texts, ut, integerDegrees, formats);
     return texts;
 }
 
 void ExpectShown(const WindowTexts& texts, const Shown& expected, const char* what) {
-    EXPECT_EQ(texts.StatusPanels[0], QString::fromUtf8(expected.panel0)) << what;
-    EXPECT_EQ(texts.StatusPanels[1], QString::fromUtf8(expected.panel1)) << what;
-    EXPECT_EQ(texts.StatusPanels[2], QString::fromUtf8(expected.panel2)) << what;
+    EXPECT_EQ(texts.StatusBar0, QString::fromUtf8(expected.panel0)) << what;
+    EXPECT_EQ(texts.StatusBar1, QString::fromUtf8(expected.panel1)) << what;
+    EXPECT_EQ(texts.StatusBar2, QString::fromUtf8(expected.panel2)) << what;
     EXPECT_EQ(texts.Caption, QString::fromUtf8(expected.panel2)) << what;
     EXPECT_EQ(texts.lblMTerm, QString::fromUtf8(expected.sunrise)) << what;
     EXPECT_EQ(texts.lblETerm, QString::fromUtf8(expected.sunset)) << what;
@@ -179,10 +193,10 @@ TEST(ShowTerminators, OutsideTheTablesShowsTheDateTimeAndTheValidityMessage) {
                       QStringLiteral("Selvar: ") +
                           (integerDegrees ? QStringLiteral("192") : QStringLiteral("191.5")));
             const QString caption = texts.Caption;
-            ShowTerminators(c.ut, DotFormats(), integerDegrees, texts);
-            EXPECT_EQ(texts.StatusPanels[0], QString::fromUtf8(c.panel0)) << c.what;
-            EXPECT_EQ(texts.StatusPanels[1], QString::fromUtf8(c.panel1)) << c.what;
-            EXPECT_EQ(texts.StatusPanels[2], QStringLiteral("Valid 1989-2050")) << c.what;
+            ShowInto(texts, c.ut, integerDegrees);
+            EXPECT_EQ(texts.StatusBar0, QString::fromUtf8(c.panel0)) << c.what;
+            EXPECT_EQ(texts.StatusBar1, QString::fromUtf8(c.panel1)) << c.what;
+            EXPECT_EQ(texts.StatusBar2, QStringLiteral("Valid 1989-2050")) << c.what;
             EXPECT_EQ(texts.lblMTerm, QString()) << c.what;
             EXPECT_EQ(texts.lblETerm, QString()) << c.what;
             EXPECT_EQ(texts.Caption, caption) << c.what;  // the last co-longitude stays
@@ -207,14 +221,14 @@ TEST(ShowTerminators, AnyMinuteOfAnHourShowsTheSameFigures) {
                    {59, 59.999, "UTime: 04:59"}};
     for (const auto& m : moments) {
         const WindowTexts texts = Show(Ut(1989, 1, 8, 4, m.minute, m.second), false);
-        EXPECT_EQ(texts.StatusPanels[1], QString::fromUtf8(m.panel1)) << m.panel1;
-        EXPECT_EQ(texts.StatusPanels[0], top.StatusPanels[0]) << m.panel1;
-        EXPECT_EQ(texts.StatusPanels[2], top.StatusPanels[2]) << m.panel1;
+        EXPECT_EQ(texts.StatusBar1, QString::fromUtf8(m.panel1)) << m.panel1;
+        EXPECT_EQ(texts.StatusBar0, top.StatusBar0) << m.panel1;
+        EXPECT_EQ(texts.StatusBar2, top.StatusBar2) << m.panel1;
         EXPECT_EQ(texts.Caption, top.Caption) << m.panel1;
         EXPECT_EQ(texts.lblMTerm, top.lblMTerm) << m.panel1;
         EXPECT_EQ(texts.lblETerm, top.lblETerm) << m.panel1;
     }
-    EXPECT_NE(Show(Ut(1989, 1, 8, 5, 0), false).StatusPanels[2], top.StatusPanels[2]);
+    EXPECT_NE(Show(Ut(1989, 1, 8, 5, 0), false).StatusBar2, top.StatusBar2);
 }
 
 // The time is rounded to the millisecond before the hour is taken: within
@@ -222,15 +236,15 @@ TEST(ShowTerminators, AnyMinuteOfAnHourShowsTheSameFigures) {
 TEST(ShowTerminators, RoundsTheTimeToTheMillisecondFirst) {
     const WindowTexts eleven = Show(Ut(1989, 1, 8, 11, 0), false);
     const WindowTexts justBefore = Show(Ut(1989, 1, 8, 10, 59, 59.9996), false);
-    EXPECT_EQ(justBefore.StatusPanels[1], QStringLiteral("UTime: 11:00"));
-    EXPECT_EQ(justBefore.StatusPanels[2], eleven.StatusPanels[2]);
+    EXPECT_EQ(justBefore.StatusBar1, QStringLiteral("UTime: 11:00"));
+    EXPECT_EQ(justBefore.StatusBar2, eleven.StatusBar2);
     EXPECT_EQ(justBefore.lblMTerm, eleven.lblMTerm);
 
     const WindowTexts ten = Show(Ut(1989, 1, 8, 10, 0), false);
     const WindowTexts notYet = Show(Ut(1989, 1, 8, 10, 59, 59.9994), false);
-    EXPECT_EQ(notYet.StatusPanels[1], QStringLiteral("UTime: 10:59"));
-    EXPECT_EQ(notYet.StatusPanels[2], ten.StatusPanels[2]);
-    EXPECT_NE(ten.StatusPanels[2], eleven.StatusPanels[2]);
+    EXPECT_EQ(notYet.StatusBar1, QStringLiteral("UTime: 10:59"));
+    EXPECT_EQ(notYet.StatusBar2, ten.StatusBar2);
+    EXPECT_NE(ten.StatusBar2, eleven.StatusBar2);
 
     // The last half millisecond of 1988 is 0h of 1 January 1989: in range.
     ExpectShown(Show(Ut(1988, 12, 31, 23, 59, 59.9996), false),
