@@ -2,9 +2,6 @@
 
 #include <QRegularExpression>
 
-#include "datetime/calendar.h"
-#include "datetime/date_time_value.h"
-
 namespace report {
 
 namespace {
@@ -54,15 +51,6 @@ std::optional<PickedDateTime> ParsePickedDateTime(QStringView text) {
         return std::nullopt;
     }
     return PickedDateTime{*date, *time};
-}
-
-datetime::TDateTime DateValue(const QDate& date) {
-    return datetime::DayNumberToDateTime(
-        datetime::DMYToDayNumber(date.day(), date.month(), date.year()));
-}
-
-datetime::TDateTime TimeValue(const QTime& time) {
-    return time.msecsSinceStartOfDay() / 86400000.0;
 }
 
 }  // namespace report

@@ -1,13 +1,11 @@
 // The local dates and times selvar-report reads, on the command line and on
-// standard input, and their values as the window's pickers would hold them.
+// standard input.
 #pragma once
 
 #include <QDate>
 #include <QStringView>
 #include <QTime>
 #include <optional>
-
-#include "datetime/types.h"
 
 namespace report {
 
@@ -28,9 +26,5 @@ std::optional<QTime> ParsePickedTime(QStringView text);
 
 // "YYYY-MM-DD HH:MM:SS" (seconds optional), blanks around it ignored.
 std::optional<PickedDateTime> ParsePickedDateTime(QStringView text);
-
-// The date at 0h and the time as a fraction of a day, as TDateTime values.
-datetime::TDateTime DateValue(const QDate& date);
-datetime::TDateTime TimeValue(const QTime& time);
 
 }  // namespace report

@@ -30,89 +30,104 @@ bool IsKnownLocale(const QString& name, const QLocale& locale) {
            name == QLatin1String("POSIX");
 }
 
+// An option with a value: its name, the value's placeholder in the usage,
+// and how the value is read into the options. A value that does not read
+// gives "--name: " + Refusal + the value in quotes.
+struct ValueOption {
+    const char* Name;
+    const char* ValueName;
+    const char* Refusal;
+    bool (*Read)(const QString& value, ReportOptions& options);
+};
+
+// clang-format off
+const ValueOption kValueOptions[] = {
+    {"date", "YYYY-MM-DD", "expected YYYY-MM-DD, a date from 1600-01-01 to 3999-12-31, got ",
+     [](const QString& value, ReportOptions& options) {
+         options.Date = ParsePickedDate(value);
+         return options.Date.has_value();
+     }},
+    {"time", "HH:MM[:SS]", "expected HH:MM or HH:MM:SS, got ",
+     [](const QString& value, ReportOptions& options) {
+         options.Time = ParsePickedTime(value);
+         return options.Time.has_value();
+     }},
+    {"zone", "ZONE", "unknown time zone ",
+     [](const QString& value, ReportOptions& options) {
+         options.Zone = QTimeZone(value.toUtf8());
+         return options.Zone.isValid();
+     }},
+    {"locale", "NAME", "unknown locale ",
+     [](const QString& value, ReportOptions& options) {
+         options.Locale = QLocale(value);
+         return IsKnownLocale(value, options.Locale);
+     }},
+    {"longitude", "DEG", "expected a finite number of degrees, got ",
+     [](const QString& value, ReportOptions& options) {
+         options.Longitude = ParseDegrees(value);
+         return options.Longitude.has_value();
+     }},
+    {"latitude", "DEG", "expected a finite number of degrees, got ",
+     [](const QString& value, ReportOptions& options) {
+         options.Latitude = ParseDegrees(value);
+         return options.Latitude.has_value();
+     }},
+    {"decimals", "0|1", "expected 0 or 1, got ",
+     [](const QString& value, ReportOptions& options) {
+         if (value != QLatin1String("0") && value != QLatin1String("1")) {
+             return false;
+         }
+         options.IntegerDegrees = value == QLatin1String("0");
+         return true;
+     }},
+};
+// clang-format on
+
 }  // namespace
 
 std::variant<ReportOptions, QString> ParseReportArguments(const QStringList& arguments) {
-    const QCommandLineOption date(QStringLiteral("date"), QString(), QStringLiteral("YYYY-MM-DD"));
-    const QCommandLineOption time(QStringLiteral("time"), QString(), QStringLiteral("HH:MM[:SS]"));
-    const QCommandLineOption zone(QStringLiteral("zone"), QString(), QStringLiteral("ZONE"));
-    const QCommandLineOption locale(QStringLiteral("locale"), QString(), QStringLiteral("NAME"));
-    const QCommandLineOption longitude(QStringLiteral("longitude"), QString(),
-                                       QStringLiteral("DEG"));
-    const QCommandLineOption latitude(QStringLiteral("latitude"), QString(), QStringLiteral("DEG"));
-    const QCommandLineOption decimals(QStringLiteral("decimals"), QString(), QStringLiteral("0|1"));
+    QList<QCommandLineOption> valueOptions;
+    for (const ValueOption& option : kValueOptions) {
+        valueOptions.append(QCommandLineOption(QString::fromLatin1(option.Name), QString(),
+                                               QString::fromLatin1(option.ValueName)));
+    }
     const QCommandLineOption json(QStringLiteral("json"));
     const QCommandLineOption batch(QStringLiteral("batch"));
     const QCommandLineOption help(QStringList{QStringLiteral("help"), QStringLiteral("h")});
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({date, time, zone, locale, longitude, latitude, decimals, json, batch, help});
+    parser.addOptions(valueOptions);
+    parser.addOptions({json, batch, help});
     if (!parser.parse(arguments)) {
         return parser.errorText();  // names the unknown option or the missing value
     }
 
     ReportOptions options;
     options.Help = parser.isSet(help);
-    options.Json = parser.isSet(json);
+    options.Format = parser.isSet(json) ? ReportFormat::Json : ReportFormat::Text;
     options.Batch = parser.isSet(batch);
     if (options.Help) {
         return options;
     }
-    if (options.Batch && (parser.isSet(date) || parser.isSet(time))) {
-        return QStringLiteral(
-                   "--%1: not used with --batch, which reads the dates and times "
-                   "from standard input")
-            .arg(parser.isSet(date) ? QStringLiteral("date") : QStringLiteral("time"));
-    }
-    if (parser.isSet(date)) {
-        options.Date = ParsePickedDate(parser.value(date));
-        if (!options.Date) {
+    for (const char* dated : {"date", "time"}) {
+        if (options.Batch && parser.isSet(QString::fromLatin1(dated))) {
             return QStringLiteral(
-                       "--date: expected YYYY-MM-DD, a date from 1600-01-01 to "
-                       "3999-12-31, got ") +
-                   Quoted(parser.value(date));
+                       "--%1: not used with --batch, which reads the dates and times "
+                       "from standard input")
+                .arg(QString::fromLatin1(dated));
         }
     }
-    if (parser.isSet(time)) {
-        options.Time = ParsePickedTime(parser.value(time));
-        if (!options.Time) {
-            return QStringLiteral("--time: expected HH:MM or HH:MM:SS, got ") +
-                   Quoted(parser.value(time));
+    for (const ValueOption& option : kValueOptions) {
+        const QString name = QString::fromLatin1(option.Name);
+        if (!parser.isSet(name)) {
+            continue;
         }
-    }
-    if (parser.isSet(zone)) {
-        options.Zone = QTimeZone(parser.value(zone).toUtf8());
-        if (!options.Zone.isValid()) {
-            return QStringLiteral("--zone: unknown time zone ") + Quoted(parser.value(zone));
+        const QString value = parser.value(name);
+        if (!option.Read(value, options)) {
+            return QStringLiteral("--") + name + QStringLiteral(": ") +
+                   QString::fromLatin1(option.Refusal) + Quoted(value);
         }
-    }
-    if (parser.isSet(locale)) {
-        options.Locale = QLocale(parser.value(locale));
-        if (!IsKnownLocale(parser.value(locale), options.Locale)) {
-            return QStringLiteral("--locale: unknown locale ") + Quoted(parser.value(locale));
-        }
-    }
-    if (parser.isSet(longitude)) {
-        options.Longitude = ParseDegrees(parser.value(longitude));
-        if (!options.Longitude) {
-            return QStringLiteral("--longitude: expected a finite number of degrees, got ") +
-                   Quoted(parser.value(longitude));
-        }
-    }
-    if (parser.isSet(latitude)) {
-        options.Latitude = ParseDegrees(parser.value(latitude));
-        if (!options.Latitude) {
-            return QStringLiteral("--latitude: expected a finite number of degrees, got ") +
-                   Quoted(parser.value(latitude));
-        }
-    }
-    if (parser.isSet(decimals)) {
-        const QString value = parser.value(decimals);
-        if (value != QLatin1String("0") && value != QLatin1String("1")) {
-            return QStringLiteral("--decimals: expected 0 or 1, got ") + Quoted(value);
-        }
-        options.IntegerDegrees = value == QLatin1String("0");
     }
     // Checked last: an option whose value is missing takes the next
     // argument, and its own message says so better.

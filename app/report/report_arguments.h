@@ -10,6 +10,7 @@
 #include <optional>
 #include <variant>
 
+#include "app/report/report_format.h"
 #include "platform/local_time_zone.h"
 
 namespace report {
@@ -23,7 +24,7 @@ struct ReportOptions {
     std::optional<double> Longitude;
     std::optional<double> Latitude;
     std::optional<bool> IntegerDegrees;
-    bool Json = false;
+    ReportFormat Format = ReportFormat::Text;
     bool Batch = false;
     bool Help = false;
 };

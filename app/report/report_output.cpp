@@ -5,33 +5,30 @@
 #include <QList>
 #include <utility>
 
+#include "app/display/window_lines.h"
+
 namespace report {
 
 namespace {
 
 using NamedText = std::pair<QString, QString>;
 
-// Every text of the window, top to bottom as the window shows them.
+// Every text of the window under its name, in the window's order.
 QList<NamedText> NamedTexts(const display::WindowTexts& texts) {
-    return {
-        {QStringLiteral("Caption"), texts.Caption},
-        {QStringLiteral("lblDate"), texts.lblDate},
-        {QStringLiteral("lblLocalTime"), texts.lblLocalTime},
-        {QStringLiteral("lblRA"), texts.lblRA},
-        {QStringLiteral("lblDec"), texts.lblDec},
-        {QStringLiteral("lblMoonPhase"), texts.lblMoonPhase},
-        {QStringLiteral("lblNewMoon"), texts.lblNewMoon},
-        {QStringLiteral("lblFirstQtr"), texts.lblFirstQtr},
-        {QStringLiteral("lblFullMoon"), texts.lblFullMoon},
-        {QStringLiteral("lblLastQtr"), texts.lblLastQtr},
-        {QStringLiteral("lblMoonRise"), texts.lblMoonRise},
-        {QStringLiteral("lblMoonSet"), texts.lblMoonSet},
-        {QStringLiteral("lblMTerm"), texts.lblMTerm},
-        {QStringLiteral("lblETerm"), texts.lblETerm},
-        {QStringLiteral("StatusBar0"), texts.StatusPanels[0]},
-        {QStringLiteral("StatusBar1"), texts.StatusPanels[1]},
-        {QStringLiteral("StatusBar2"), texts.StatusPanels[2]},
-    };
+    QList<NamedText> named;
+    named.reserve(static_cast<qsizetype>(display::kWindowLines.size()));
+    for (const display::WindowLine& line : display::kWindowLines) {
+        named.append({QString::fromLatin1(line.Name), texts.*line.Text});
+    }
+    return named;
+}
+
+QByteArray TextLines(const QList<NamedText>& members) {
+    QByteArray lines;
+    for (const NamedText& member : members) {
+        lines += (member.first + QStringLiteral(": ") + member.second).toUtf8() + '\n';
+    }
+    return lines;
 }
 
 // A JSON string literal, quotes included, escaped by Qt's writer. A
@@ -53,26 +50,34 @@ QByteArray JsonObjectLine(const QList<NamedText>& members) {
     return line + "}\n";
 }
 
+QByteArray Output(const QList<NamedText>& members, ReportFormat format) {
+    switch (format) {
+        case ReportFormat::Text:
+            return TextLines(members);
+        case ReportFormat::Json:
+            return JsonObjectLine(members);
+    }
+    return {};
+}
+
 }  // namespace
 
-QByteArray TextLines(const display::WindowTexts& texts) {
-    QByteArray lines;
-    for (const NamedText& member : NamedTexts(texts)) {
-        lines += (member.first + QStringLiteral(": ") + member.second).toUtf8() + '\n';
+QByteArray ResultOutput(const display::WindowTexts& texts, ReportFormat format) {
+    return Output(NamedTexts(texts), format);
+}
+
+QByteArray ErrorOutput(const QString& message, ReportFormat format) {
+    return Output({{QStringLiteral("error"), message}}, format);
+}
+
+QByteArray BatchSeparator(ReportFormat format) {
+    switch (format) {
+        case ReportFormat::Text:
+            return "\n";
+        case ReportFormat::Json:
+            return {};
     }
-    return lines;
-}
-
-QByteArray JsonLine(const display::WindowTexts& texts) {
-    return JsonObjectLine(NamedTexts(texts));
-}
-
-QByteArray TextErrorLine(const QString& message) {
-    return (QStringLiteral("error: ") + message).toUtf8() + '\n';
-}
-
-QByteArray JsonErrorLine(const QString& message) {
-    return JsonObjectLine({{QStringLiteral("error"), message}});
+    return {};
 }
 
 }  // namespace report

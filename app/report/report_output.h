@@ -1,23 +1,25 @@
-// The texts of one cycle as selvar-report prints them: "name: text" lines in
-// the window's order, or one compact JSON object with the same names as keys
-// in the same order.
+// The texts of one cycle as selvar-report prints them, in each format: the
+// window's texts in the order of display::kWindowLines under its names, or an
+// error message.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 
 #include "app/display/window_texts.h"
+#include "app/report/report_format.h"
 
 namespace report {
 
-// "Caption: ...\nlblDate: ...\n...StatusBar2: ...\n", UTF-8.
-QByteArray TextLines(const display::WindowTexts& texts);
+// Text: "Caption: ...\nlblDate: ...\n...StatusBar2: ...\n".
+// Json: {"Caption":"...",...,"StatusBar2":"..."} and a newline. UTF-8.
+QByteArray ResultOutput(const display::WindowTexts& texts, ReportFormat format);
 
-// {"Caption":"...",...,"StatusBar2":"..."} and a newline, UTF-8.
-QByteArray JsonLine(const display::WindowTexts& texts);
+// Text: "error: message\n". Json: {"error":"message"} and a newline.
+QByteArray ErrorOutput(const QString& message, ReportFormat format);
 
-// "error: message\n" and {"error":"message"} with a newline.
-QByteArray TextErrorLine(const QString& message);
-QByteArray JsonErrorLine(const QString& message);
+// What stands between two results of a batch: a blank line between text
+// blocks, nothing between JSON lines.
+QByteArray BatchSeparator(ReportFormat format);
 
 }  // namespace report

@@ -4,11 +4,13 @@
 #include <QFile>
 #include <optional>
 
+#include "app/display/locale_formats.h"
 #include "app/display/recalculation.h"
 #include "app/report/picked_date_time.h"
 #include "app/report/remembering_ephemeris.h"
 #include "app/report/report_output.h"
 #include "app/report/report_preferences.h"
+#include "platform/date_time_conversion.h"
 #include "platform/registry_key.h"
 
 namespace report {
@@ -24,38 +26,39 @@ void Write(std::FILE* stream, const QByteArray& bytes) {
 class ReportCycle {
   public:
     ReportCycle(const ReportOptions& options, const platform::DisplayPreferences& prefs)
-        : json_(options.Json),
-          zone_(options.Zone),
-          formats_(platform::ReadUserFormatSettings(options.Locale)),
-          datePicture_(platform::ChooseDatePicture(formats_.ShortDateFormat)),
-          prefs_(prefs) {}
+        : format_(options.Format), zone_(options.Zone), prefs_(prefs) {
+        display::SetUpLocaleFormats(options.Locale, formats_, datePicture_, startTexts_);
+    }
 
-    // Runs one cycle from fresh window texts; true when it gave the lines.
+    // Runs one cycle from the texts the window has before its first cycle;
+    // true when it gave the lines.
     bool Run(const PickedDateTime& picked, std::FILE* out) const {
-        display::WindowTexts texts;
-        texts.lblDate = display::LocalDateCaption(formats_);
+        display::WindowTexts texts = startTexts_;
         const display::DisplayContext context{zone_, formats_, datePicture_, prefs_};
         const std::optional<QString> error = display::RecalculateTexts(
-            DateValue(picked.Date), TimeValue(picked.Time), context, texts, ephemeris_);
+            platform::ToDateTime(picked.Date), platform::ToDateTime(picked.Time), context, texts,
+            ephemeris_);
         if (error) {
             WriteError(*error, out);
             return false;
         }
-        Write(out, json_ ? JsonLine(texts) : TextLines(texts));
+        Write(out, ResultOutput(texts, format_));
         return true;
     }
 
     void WriteError(const QString& message, std::FILE* out) const {
-        Write(out, json_ ? JsonErrorLine(message) : TextErrorLine(message));
+        Write(out, ErrorOutput(message, format_));
     }
 
-    bool Json() const { return json_; }
+    // Before every result of a batch but the first.
+    void WriteSeparator(std::FILE* out) const { Write(out, BatchSeparator(format_)); }
 
   private:
-    bool json_;
+    ReportFormat format_;
     platform::LocalTimeZone zone_;
     platform::UserFormatSettings formats_;
     QString datePicture_;
+    display::WindowTexts startTexts_;
     platform::DisplayPreferences prefs_;
     RememberingEphemeris ephemeris_;
 };
@@ -65,7 +68,7 @@ PickedDateTime PickedOrNow(const ReportOptions& options) {
     return {options.Date.value_or(now.date()), options.Time.value_or(now.time())};
 }
 
-// One result per input line; the text blocks are separated by a blank line.
+// One result per input line.
 int RunBatch(const ReportCycle& cycle, std::FILE* in, std::FILE* out) {
     QFile input;
     if (!input.open(in, QIODevice::ReadOnly)) {
@@ -83,8 +86,8 @@ int RunBatch(const ReportCycle& cycle, std::FILE* in, std::FILE* out) {
         }
         const QString line = QString::fromUtf8(raw).trimmed();
         ++lineNumber;
-        if (lineNumber > 1 && !cycle.Json()) {
-            Write(out, "\n");
+        if (lineNumber > 1) {
+            cycle.WriteSeparator(out);
         }
         const std::optional<PickedDateTime> picked = ParsePickedDateTime(line);
         if (!picked) {

@@ -26,6 +26,8 @@ TEST(DateTimeConversionTest, KnownDatesAndTimes) {
         {QDate(1899, 12, 30), QTime(0, 0), 0.0},
         {QDate(1899, 12, 31), QTime(0, 0), 1.0},
         {QDate(1899, 12, 30), QTime(18, 0), 0.75},
+        {QDate(1899, 12, 30), QTime(6, 0), 0.25},
+        {QDate(2021, 3, 5), QTime(0, 0), 44260.0},
         // Before 1899 the whole days count down and the fraction still counts
         // up: 29 December 1899 at 06:00 is -1 + 0.25.
         {QDate(1899, 12, 29), QTime(6, 0), -0.75},

@@ -53,13 +53,5 @@ TEST(ParsePickedDateTime, ABatchLine) {
     }
 }
 
-TEST(PickedValues, AsTheWindowsPickersHoldThem) {
-    EXPECT_EQ(DateValue(QDate(1899, 12, 30)), 0.0);
-    EXPECT_EQ(DateValue(QDate(2021, 3, 5)), 44260.0);
-    EXPECT_EQ(DateValue(QDate(1600, 1, 1)), -109571.0);
-    EXPECT_EQ(TimeValue(QTime(12, 0)), 0.5);
-    EXPECT_EQ(TimeValue(QTime(6, 0)), 0.25);
-}
-
 }  // namespace
 }  // namespace report
