@@ -52,4 +52,8 @@ inline constexpr auto kWindowLines = std::to_array<WindowLine>({
 });
 // clang-format on
 
+// Every text of WindowTexts has its row: a member without one would be
+// computed and never shown.
+static_assert(sizeof(WindowTexts) == kWindowLines.size() * sizeof(QString));
+
 }  // namespace display

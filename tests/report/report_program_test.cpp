@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QTimeZone>
 
+#include "app/display/window_lines.h"
 #include "platform/display_preferences.h"
 #include "platform/registry_key.h"
 #include "report_process.h"
@@ -14,10 +15,13 @@
 namespace {
 
 // The window's texts in the window's order.
-const QStringList kNames{"Caption",      "lblDate",    "lblLocalTime", "lblRA",       "lblDec",
-                         "lblMoonPhase", "lblNewMoon", "lblFirstQtr",  "lblFullMoon", "lblLastQtr",
-                         "lblMoonRise",  "lblMoonSet", "lblMTerm",     "lblETerm",    "StatusBar0",
-                         "StatusBar1",   "StatusBar2"};
+QStringList WindowTextNames() {
+    QStringList names;
+    for (const display::WindowLine& line : display::kWindowLines) {
+        names.append(QString::fromLatin1(line.Name));
+    }
+    return names;
+}
 
 // 5 March 2021, 14:23 in London (GMT), at Greenwich, one decimal.
 const QStringList kLondonArguments{
@@ -76,9 +80,10 @@ TEST(ReportProgram, JsonHoldsTheSameTextsUnderTheSameNamesInTheSameOrder) {
     QJsonParseError error;
     const QJsonObject object = QJsonDocument::fromJson(json.Out, &error).object();
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
-    EXPECT_EQ(object.size(), kNames.size());
+    const QStringList names = WindowTextNames();
+    EXPECT_EQ(object.size(), names.size());
     qsizetype previous = -1;
-    for (const QString& name : kNames) {
+    for (const QString& name : names) {
         const qsizetype at = json.Out.indexOf(("\"" + name + "\":").toUtf8());
         EXPECT_GT(at, previous) << name.toStdString();
         previous = at;
@@ -297,7 +302,7 @@ TEST(ReportProgram, WithoutDateAndTimeItReportsThePresent) {
     const ReportProcess report;
     const ReportResult result = report.Run({"--zone", "UTC", "--locale", "en_GB"});
     ASSERT_EQ(result.ExitCode, 0) << result.Err.toStdString();
-    EXPECT_EQ(NamedLines(result.Out).size(), kNames.size());
+    EXPECT_EQ(NamedLines(result.Out).size(), WindowTextNames().size());
     EXPECT_EQ(TextOf(result.Out, "StatusBar1").rfind("UTime: ", 0), 0u);
 }
 
