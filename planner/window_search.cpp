@@ -135,7 +135,10 @@ WindowSearchResult FindWindows(double from, double to, ConditionSet& conditions,
     Verdict verdict = judge.At(t);
     bool inside = verdict.AllHold;
     double start = from;
-    while (t < to) {
+    const auto room = [&] {
+        return options.MaxWindows == 0 || result.Windows.size() < options.MaxWindows;
+    };
+    while (t < to && room()) {
         if (progress && !progress((t - from) / (to - from))) {
             result.Cancelled = true;
             return result;
@@ -170,7 +173,7 @@ WindowSearchResult FindWindows(double from, double to, ConditionSet& conditions,
         t = bracket.High;
         verdict = bracket.AtHigh;
     }
-    if (inside && to > start) {
+    if (inside && to > start && room()) {
         result.Windows.push_back({start, to});
     }
     if (progress) {

@@ -70,6 +70,7 @@ struct TimeWindow {
 struct WindowSearchOptions {
     double ShortestStepDays = 60.0 / 86400.0;  // near a boundary; shorter windows may be missed
     double EdgeToleranceDays = 1.0 / 86400.0;  // each edge to within this
+    std::size_t MaxWindows = 0;                // stop after this many; 0 for no limit
 };
 
 // Called now and then with the fraction of the range done (0..1); a false

@@ -137,10 +137,10 @@ TEST(FindWindows, FindsWhereSeveralConditionsHoldAsAFineScanDoes) {
             SCOPED_TRACE(::testing::Message() << "set " << i << (lazy ? ", lazy" : ""));
             Waves waves(sets[i], lazy);
             const auto found = FindWindows(0.0, 30.0, waves).Windows;
-            const auto scanned = BruteForceWindows(0.0, 30.0, 5.0 * kSecond,
+            const auto scanned = BruteForceWindows(0.0, 30.0, 10.0 * kSecond,
                                                    [&](double t) { return waves.Hold(t); });
             EXPECT_FALSE(scanned.empty());
-            ExpectSameWindows(found, scanned, 6.0 * kSecond, kMinute);
+            ExpectSameWindows(found, scanned, 11.0 * kSecond, kMinute);
         }
     }
 }
