@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "ephemeris/angles.h"
 
 #include "ephemeris/observing_details.h"
 #include "ephemeris/planner_sample.h"
@@ -10,69 +13,72 @@ namespace planner {
 namespace {
 
 constexpr double kHour = 1.0 / 24.0;
-constexpr double kTenSeconds = 10.0 / 86400.0;
+constexpr double kMinute = 1.0 / 1440.0;
+
+// The abscissa of the top of the parabola through (centre - h, a),
+// (centre, b), (centre + h, c); the centre when the three are in a line.
+double ParabolaVertex(double centre, double h, double a, double b, double c) {
+    const double bend = a - 2.0 * b + c;
+    if (!(bend < 0.0)) {
+        return a > c ? centre - h : (c > a ? centre + h : centre);
+    }
+    return centre + 0.5 * h * (a - c) / bend;
+}
 
 }  // namespace
 
 double MoonAltitudeMaxDeg(double fromJd, double toJd, double longitudeDeg, double latitudeDeg) {
     const ephemeris::Place place{longitudeDeg, latitudeDeg, 0.0};
     const ephemeris::PlannerPlace prepared(place);
-    const auto altitude = [&](double jd) {
-        return ephemeris::PlannerSampleAt(jd, prepared).moon_altitude_deg;
+    // The sine of the altitude: smooth at the top even where the Moon
+    // passes the zenith and the altitude itself has a kink.
+    const auto sine = [&](double jd) {
+        return std::sin(ephemeris::PlannerSampleAt(jd, prepared).moon_altitude_deg *
+                        ephemeris::kRadiansPerDegree);
     };
     // Hourly samples: the altitude has one maximum in a lunar day of about
-    // 24.8 hours, so the best sample and its neighbours hold the highest
-    // point of the span.
+    // 24.8 hours, so the best sample and its neighbours hold the top.
     const int steps = std::max(2, static_cast<int>(std::ceil((toJd - fromJd) / kHour)));
     const double step = (toJd - fromJd) / steps;
     int best = 0;
-    double bestAltitude = altitude(fromJd);
-    for (int i = 1; i <= steps; ++i) {
-        const double value = altitude(fromJd + i * step);
-        if (value > bestAltitude) {
+    std::vector<double> values;
+    for (int i = 0; i <= steps; ++i) {
+        values.push_back(sine(fromJd + i * step));
+        if (values.back() > values[best]) {
             best = i;
-            bestAltitude = value;
         }
     }
-    double low = fromJd + std::max(best - 1, 0) * step;
-    double high = fromJd + std::min(best + 1, steps) * step;
-    // Golden-section search for the maximum on [low, high].
-    const double ratio = (std::sqrt(5.0) - 1.0) / 2.0;
-    double a = high - ratio * (high - low);
-    double b = low + ratio * (high - low);
-    double altitudeA = altitude(a);
-    double altitudeB = altitude(b);
-    while (high - low > kTenSeconds) {
-        if (altitudeA < altitudeB) {
-            low = a;
-            a = b;
-            altitudeA = altitudeB;
-            b = low + ratio * (high - low);
-            altitudeB = altitude(b);
-        } else {
-            high = b;
-            b = a;
-            altitudeB = altitudeA;
-            a = high - ratio * (high - low);
-            altitudeA = altitude(a);
-        }
+    // Two parabolas through three samples, the second 10 minutes either
+    // side of the first one's vertex, put the top within seconds.
+    const int middle = std::clamp(best, 1, steps - 1);
+    double top = ParabolaVertex(fromJd + middle * step, step, values[middle - 1], values[middle],
+                                values[middle + 1]);
+    top = std::clamp(top, fromJd, toJd);
+    const double near = 10.0 * kMinute;
+    top = ParabolaVertex(top, near, sine(top - near), sine(top), sine(top + near));
+    top = std::clamp(top, fromJd, toJd);
+    // The full evaluation at the top, or at the end where the Moon is
+    // still climbing.
+    if (values[best] > sine(top)) {
+        top = fromJd + best * step;
     }
-    // The full evaluation at the top, and never below the samples.
-    const double top = ephemeris::ObservingDetailsAt(0.5 * (low + high), place).altitude_deg;
-    return std::max({top, bestAltitude, altitudeA, altitudeB});
+    return ephemeris::ObservingDetailsAt(top, place).altitude_deg;
 }
 
 TerminatorWindow WindowFigures(const TerminatorSearch& search, const TimeWindow& window) {
     const ephemeris::Place place{search.LongitudeDeg, search.LatitudeDeg, 0.0};
-    const auto start = ephemeris::ObservingDetailsAt(window.Start, place);
-    const auto end = ephemeris::ObservingDetailsAt(window.End, place);
+    // The cheap evaluation's colongitude and sub-solar point are the full
+    // one's; only the Moon's position is shortened there.
+    const ephemeris::PlannerPlace prepared(place);
+    const auto start = ephemeris::PlannerSampleAt(window.Start, prepared);
+    const auto end = ephemeris::PlannerSampleAt(window.End, prepared);
     const auto middle = ephemeris::ObservingDetailsAt(0.5 * (window.Start + window.End), place);
 
     TerminatorWindow figures;
     figures.StartJd = window.Start;
     figures.EndJd = window.End;
     if (const auto* point = std::get_if<LightingTarget>(&search.Target)) {
-        const auto height = [&](const ephemeris::ObservingDetails& details) {
+        const auto height = [&](const ephemeris::PlannerSample& details) {
             return ephemeris::SunAltitudeOverPointDeg(details.subsolar_longitude_deg,
                                                       details.subsolar_latitude_deg,
                                                       point->LongitudeDeg, point->LatitudeDeg);

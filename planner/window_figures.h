@@ -12,7 +12,8 @@ namespace planner {
 TerminatorWindow WindowFigures(const TerminatorSearch& search, const TimeWindow& window);
 
 // The Moon's highest topocentric altitude (degrees) over [fromJd, toJd] at
-// a place: hourly samples, then a golden-section search around the best.
+// a place: hourly samples, then two parabolas through the best and its
+// neighbours, the top found to within seconds.
 double MoonAltitudeMaxDeg(double fromJd, double toJd, double longitudeDeg, double latitudeDeg);
 
 }  // namespace planner

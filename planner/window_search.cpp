@@ -7,15 +7,18 @@ namespace planner {
 namespace {
 
 constexpr double kEndless = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// All the conditions at one instant: whether all hold, and for how many
-// days that answer is sure to stay.
-struct Verdict {
+// All the conditions at one instant: whether all hold, for how many days
+// that answer is sure to stay, and each condition's value (NaN if skipped).
+struct Probe {
+    double Time = 0.0;
     bool AllHold = false;
     double SteadyDays = 0.0;
+    std::vector<double> Values;
 };
 
-// Evaluates the set and folds its samples into a verdict, keeping each
+// Evaluates the set and folds its samples into a probe, keeping each
 // condition's last value for the slope of the next.
 class Judge {
   public:
@@ -23,12 +26,12 @@ class Judge {
         : conditions_(conditions),
           samples_(conditions.Count()),
           lastTime_(conditions.Count()),
-          lastValue_(conditions.Count()),
-          known_(conditions.Count(), false) {}
+          lastValue_(conditions.Count(), kNaN) {}
 
-    Verdict At(double t) {
+    Probe At(double t) {
         std::fill(samples_.begin(), samples_.end(), ConditionSet::Skipped());
         conditions_.Evaluate(t, samples_);
+        Probe probe{t, false, 0.0, std::vector<double>(samples_.size(), kNaN)};
         bool anySkipped = false;
         bool anyFails = false;
         double holdingDays = kEndless;  // while all hold: the shortest-lived
@@ -39,8 +42,8 @@ class Judge {
                 anySkipped = true;
                 continue;
             }
-            EarlierValue earlier{lastValue_[i], t - lastTime_[i]};
-            const bool withEarlier = known_[i] && earlier.Lag != 0.0;
+            const EarlierValue earlier{lastValue_[i], t - lastTime_[i]};
+            const bool withEarlier = std::isfinite(earlier.Value) && earlier.Lag != 0.0;
             const double days = SteadyDays(s, withEarlier ? &earlier : nullptr);
             if (s.Value >= 0.0) {
                 holdingDays = std::min(holdingDays, days);
@@ -48,17 +51,17 @@ class Judge {
                 anyFails = true;
                 failingDays = std::max(failingDays, days);
             }
-            known_[i] = std::isfinite(s.Value);
             lastTime_[i] = t;
             lastValue_[i] = s.Value;
+            probe.Values[i] = s.Value;
         }
         if (anyFails) {
-            return {false, failingDays};
+            probe.SteadyDays = failingDays;
+        } else if (!anySkipped) {
+            probe.AllHold = true;
+            probe.SteadyDays = holdingDays;
         }
-        if (anySkipped) {
-            return {false, 0.0};
-        }
-        return {true, holdingDays};
+        return probe;
     }
 
   private:
@@ -66,30 +69,68 @@ class Judge {
     std::vector<ConditionSample> samples_;
     std::vector<double> lastTime_;
     std::vector<double> lastValue_;
-    std::vector<bool> known_;
 };
 
-// A bracket [Low, High] whose ends have different verdicts; High's verdict
-// is kept so the search can go on from it.
+// Two probes with different verdicts, Low before High.
 struct Bracket {
-    double Low;
-    double High;
-    Verdict AtHigh;
-};
+    Probe Low;
+    Probe High;
 
-// Halves the bracket until it is no wider than the tolerance.
-Bracket Bisect(Bracket bracket, bool lowHolds, Judge& judge, double tolerance) {
-    while (bracket.High - bracket.Low > tolerance) {
-        const double middle = 0.5 * (bracket.Low + bracket.High);
-        const Verdict verdict = judge.At(middle);
-        if (verdict.AllHold == lowHolds) {
-            bracket.Low = middle;
+    double Width() const { return High.Time - Low.Time; }
+    void Take(Probe probe) {
+        if (probe.AllHold == Low.AllHold) {
+            Low = std::move(probe);
         } else {
-            bracket.High = middle;
-            bracket.AtHigh = verdict;
+            High = std::move(probe);
         }
     }
-    return bracket;
+};
+
+// Where the edge would lie if the conditions that change across the
+// bracket were straight lines: the last of their roots for a window's
+// start (all must hold), the first for its end. NaN when none changes
+// visibly (a skipped or undefined value).
+double LinearEdge(const Bracket& bracket) {
+    const bool start = bracket.High.AllHold;
+    double edge = kNaN;
+    for (std::size_t i = 0; i < bracket.Low.Values.size(); ++i) {
+        const double low = bracket.Low.Values[i];
+        const double high = bracket.High.Values[i];
+        if (!std::isfinite(low) || !std::isfinite(high) || (low >= 0.0) == (high >= 0.0)) {
+            continue;
+        }
+        const double root = bracket.Low.Time + bracket.Width() * low / (low - high);
+        if (std::isnan(edge) || (start ? root > edge : root < edge)) {
+            edge = root;
+        }
+    }
+    return edge;
+}
+
+// Narrows the bracket to the tolerance. The conditions are close to
+// straight over a bracket of a minute or so: a probe at the linear edge
+// and one a tolerance beyond it usually close it; bisection takes over
+// where the line does not help.
+void RefineEdge(Bracket& bracket, Judge& judge, double tolerance) {
+    while (bracket.Width() > tolerance) {
+        const double lowest = bracket.Low.Time + 0.5 * tolerance;
+        const double highest = bracket.High.Time - 0.5 * tolerance;
+        const double linear = LinearEdge(bracket);
+        if (!std::isfinite(linear)) {
+            bracket.Take(judge.At(0.5 * (bracket.Low.Time + bracket.High.Time)));
+            continue;
+        }
+        const double guess = std::clamp(linear, lowest, highest);
+        Probe probe = judge.At(guess);
+        const bool movedLow = probe.AllHold == bracket.Low.AllHold;
+        bracket.Take(std::move(probe));
+        if (bracket.Width() > tolerance) {
+            const double beyond = movedLow ? guess + 0.9 * tolerance : guess - 0.9 * tolerance;
+            if (beyond > bracket.Low.Time && beyond < bracket.High.Time) {
+                bracket.Take(judge.At(beyond));
+            }
+        }
+    }
 }
 
 // The first root of |g| - v s - curvature s^2 / 2 (the bound of |g| from
@@ -131,49 +172,38 @@ WindowSearchResult FindWindows(double from, double to, ConditionSet& conditions,
     }
     Judge judge(conditions);
     const double shortest = std::max(options.ShortestStepDays, options.EdgeToleranceDays);
-    double t = from;
-    Verdict verdict = judge.At(t);
-    bool inside = verdict.AllHold;
-    double start = from;
     const auto room = [&] {
         return options.MaxWindows == 0 || result.Windows.size() < options.MaxWindows;
     };
-    while (t < to && room()) {
-        if (progress && !progress((t - from) / (to - from))) {
+    Probe here = judge.At(from);
+    double start = from;
+    while (here.Time < to && room()) {
+        if (progress && !progress((here.Time - from) / (to - from))) {
             result.Cancelled = true;
             return result;
         }
-        const double next = std::min(t + std::max(verdict.SteadyDays, shortest), to);
-        const Verdict there = judge.At(next);
-        if (there.AllHold == inside) {
-            t = next;
-            verdict = there;
+        Probe there = judge.At(std::min(here.Time + std::max(here.SteadyDays, shortest), to));
+        if (there.AllHold == here.AllHold) {
+            here = std::move(there);
             continue;
         }
-        // Nothing changed on [t, t + SteadyDays): the edge lies after that.
-        Bracket bracket{t, next, there};
-        const double unchanged = t + verdict.SteadyDays;
-        if (unchanged > t && unchanged < next) {
-            const Verdict probe = judge.At(unchanged);
-            if (probe.AllHold == inside) {
-                bracket.Low = unchanged;
-            } else {
-                bracket.High = unchanged;
-                bracket.AtHigh = probe;
-            }
+        // Nothing changed on [here, here + SteadyDays): the edge lies after.
+        const bool inside = here.AllHold;
+        const double unchanged = here.Time + here.SteadyDays;
+        Bracket bracket{std::move(here), std::move(there)};
+        if (unchanged > bracket.Low.Time && unchanged < bracket.High.Time) {
+            bracket.Take(judge.At(unchanged));
         }
-        bracket = Bisect(bracket, inside, judge, options.EdgeToleranceDays);
-        const double edge = 0.5 * (bracket.Low + bracket.High);
+        RefineEdge(bracket, judge, options.EdgeToleranceDays);
+        const double edge = 0.5 * (bracket.Low.Time + bracket.High.Time);
         if (!inside) {
             start = edge;
         } else if (edge > start) {
             result.Windows.push_back({start, edge});
         }
-        inside = !inside;
-        t = bracket.High;
-        verdict = bracket.AtHigh;
+        here = std::move(bracket.High);
     }
-    if (inside && to > start && room()) {
+    if (here.AllHold && to > start && room()) {
         result.Windows.push_back({start, to});
     }
     if (progress) {

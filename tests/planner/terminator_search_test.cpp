@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "ephemeris/observing_details.h"
 #include "ephemeris/planner_sample.h"
 #include "ephemeris/time_scales.h"
 #include "tests/planner/brute_force_windows.h"
@@ -102,10 +104,21 @@ TEST_P(TerminatorSearchAgainstScan, FindsTheScannedWindowsToAMinute) {
     }
     ExpectSameWindows(found, scanned, kMinute + 1e-6, 2.0 * kMinute);
 
-    // The figures of each window agree with its conditions.
+    // The figures of each window agree with its conditions, and the Moon's
+    // highest altitude with a scan of the full evaluation (the first few
+    // windows; the scan is slow).
+    const ephemeris::Place place{c.PlaceLongitude, c.PlaceLatitude, 0.0};
     for (const TerminatorWindow& w : result.Windows) {
         SCOPED_TRACE(w.StartJd);
         EXPECT_GE(w.MoonAltitudeMaxDeg, c.MoonAltitudeMin - 0.01);
+        if (&w - result.Windows.data() < 3) {
+            double highest = -90.0;
+            for (double jd = w.StartJd; jd <= w.EndJd; jd += kMinute) {
+                highest = std::max(highest, ephemeris::ObservingDetailsAt(jd, place).altitude_deg);
+            }
+            highest = std::max(highest, ephemeris::ObservingDetailsAt(w.EndJd, place).altitude_deg);
+            EXPECT_NEAR(w.MoonAltitudeMaxDeg, highest, 0.002);
+        }
         EXPECT_GE(w.IlluminatedFraction, 0.0);
         EXPECT_LE(w.IlluminatedFraction, 1.0);
         EXPECT_GE(w.ColongitudeStartDeg, 0.0);
