@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "ephemeris/angles.h"
-#include "ephemeris/planner_sample.h"
+#include "ephemeris/observing_details.h"
 #include "planner/observing_conditions.h"
 
 namespace planner {
@@ -13,35 +13,49 @@ namespace {
 using ephemeris::kDegreesPerRadian;
 using ephemeris::kRadiansPerDegree;
 
-// The sub-solar point is sampled this often through each observing window;
-// between samples the sine of the Sun's height over a feature is taken as
-// linear, which is exact to 3e-7 (its curvature is below 0.05 a day
-// squared), a few tenths of a second in time.
+// The Sun and the Earth seen from the Moon are sampled this often through
+// each observing window; between samples the sine of the Sun's height over
+// a feature, and the cosine of its distance from the sub-observer point,
+// are taken as linear, which is exact to 3e-7 (their curvature is below
+// 0.05 a day squared): a few tenths of a second in time.
 constexpr double kNodeSpacingDays = 10.0 / 1440.0;
 
-// The sub-solar point at one node, in the form that makes the sine of the
-// Sun's height over a feature at (l, b) three products:
+// A point of the Moon's sphere (the sub-solar point, the point facing the
+// observer) in the form that makes the sine of the elevation of its body
+// over a feature at (l, b) three products:
 // sin b0 sin b + cos b (cos b0 cos l0 cos l + cos b0 sin l0 sin l).
-struct SubSolarNode {
-    double Jd;
-    double SinB0;
-    double CosB0CosL0;
-    double CosB0SinL0;
+struct Direction {
+    double SinB;
+    double CosBCosL;
+    double CosBSinL;
+
+    static Direction Of(double longitudeDeg, double latitudeDeg) {
+        const double b = latitudeDeg * kRadiansPerDegree;
+        const double l = longitudeDeg * kRadiansPerDegree;
+        return {std::sin(b), std::cos(b) * std::cos(l), std::cos(b) * std::sin(l)};
+    }
+    double Dot(const Direction& other) const {
+        return SinB * other.SinB + CosBCosL * other.CosBCosL + CosBSinL * other.CosBSinL;
+    }
 };
 
-std::vector<SubSolarNode> SubSolarNodes(const TimeWindow& window,
-                                        const ephemeris::PlannerPlace& place) {
+struct Node {
+    double Jd;
+    Direction Sun;       // the sub-solar point
+    Direction Observer;  // the point facing the observer (topocentric libration)
+};
+
+std::vector<Node> NodesOf(const TimeWindow& window, const ephemeris::Place& place) {
     const int count =
         std::max(1, static_cast<int>(std::ceil((window.End - window.Start) / kNodeSpacingDays)));
-    std::vector<SubSolarNode> nodes;
+    std::vector<Node> nodes;
     nodes.reserve(static_cast<std::size_t>(count) + 1);
     for (int i = 0; i <= count; ++i) {
         const double jd = window.Start + (window.End - window.Start) * i / count;
-        const ephemeris::PlannerSample sample = ephemeris::PlannerSampleAt(jd, place);
-        const double b0 = sample.subsolar_latitude_deg * kRadiansPerDegree;
-        const double l0 = sample.subsolar_longitude_deg * kRadiansPerDegree;
-        nodes.push_back(
-            {jd, std::sin(b0), std::cos(b0) * std::cos(l0), std::cos(b0) * std::sin(l0)});
+        const ephemeris::ObservingDetails d = ephemeris::ObservingDetailsAt(jd, place);
+        nodes.push_back({jd, Direction::Of(d.subsolar_longitude_deg, d.subsolar_latitude_deg),
+                         Direction::Of(d.topocentric_libration_longitude_deg,
+                                       d.topocentric_libration_latitude_deg)});
     }
     return nodes;
 }
@@ -50,47 +64,51 @@ double HeightDeg(double sine) {
     return std::asin(std::clamp(sine, -1.0, 1.0)) * kDegreesPerRadian;
 }
 
-// One feature's stretches in the band over one window's nodes, appended.
-void AddStretches(const LunarFeature& feature, const std::vector<SubSolarNode>& nodes,
-                  double sinLow, double sinHigh, std::vector<TonightFeature>& out) {
-    const double b = feature.LatitudeDeg * kRadiansPerDegree;
-    const double l = feature.LongitudeDeg * kRadiansPerDegree;
-    const double sinB = std::sin(b);
-    const double cosBCosL = std::cos(b) * std::cos(l);
-    const double cosBSinL = std::cos(b) * std::sin(l);
-    const auto sine = [&](const SubSolarNode& n) {
-        return n.SinB0 * sinB + n.CosB0CosL0 * cosBCosL + n.CosB0SinL0 * cosBSinL;
-    };
-    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-    std::size_t open = kNone;  // the stretch the last segment reached the end of
-    double previous = sine(nodes.front());
-    for (std::size_t i = 1; i < nodes.size(); ++i) {
-        const double current = sine(nodes[i]);
-        const double slope = current - previous;
-        // The part of the segment in the band: s(u) = previous + slope u.
-        double from = 0.0;
-        double to = 1.0;
-        if (slope != 0.0) {
-            const double atLow = (sinLow - previous) / slope;
-            const double atHigh = (sinHigh - previous) / slope;
-            from = std::max(from, std::min(atLow, atHigh));
-            to = std::min(to, std::max(atLow, atHigh));
-        } else if (previous < sinLow || previous > sinHigh) {
+// Narrows [from, to] (fractions of a segment) to where a + (b - a) u lies
+// within [low, high].
+void KeepWithin(double a, double b, double low, double high, double& from, double& to) {
+    const double slope = b - a;
+    if (slope == 0.0) {
+        if (a < low || a > high) {
             to = -1.0;
         }
+        return;
+    }
+    const double atLow = (low - a) / slope;
+    const double atHigh = (high - a) / slope;
+    from = std::max(from, std::min(atLow, atHigh));
+    to = std::min(to, std::max(atLow, atHigh));
+}
+
+// One feature's stretches over one window's nodes, appended: the Sun in
+// the band over it, and the feature on the side of the Moon that faces
+// the observer.
+void AddStretches(const LunarFeature& feature, const std::vector<Node>& nodes, double sinLow,
+                  double sinHigh, std::vector<TonightFeature>& out) {
+    const Direction point = Direction::Of(feature.LongitudeDeg, feature.LatitudeDeg);
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::size_t open = kNone;  // the stretch the last segment reached the end of
+    double sunBefore = point.Dot(nodes.front().Sun);
+    double facingBefore = point.Dot(nodes.front().Observer);
+    for (std::size_t i = 1; i < nodes.size(); ++i) {
+        const double sun = point.Dot(nodes[i].Sun);
+        const double facing = point.Dot(nodes[i].Observer);
+        double from = 0.0;
+        double to = 1.0;
+        KeepWithin(sunBefore, sun, sinLow, sinHigh, from, to);
+        KeepWithin(facingBefore, facing, 0.0, 1.0, from, to);
         if (from <= to) {
-            const Lighting side = slope >= 0.0 ? Lighting::Sunrise : Lighting::Sunset;
+            const Lighting side = sun >= sunBefore ? Lighting::Sunrise : Lighting::Sunset;
             const double span = nodes[i].Jd - nodes[i - 1].Jd;
-            const double startJd = nodes[i - 1].Jd + from * span;
+            const double startSine = sunBefore + (sun - sunBefore) * from;
+            const double endSine = sunBefore + (sun - sunBefore) * to;
             const double endJd = nodes[i - 1].Jd + to * span;
-            const double startSine = previous + slope * from;
-            const double endSine = previous + slope * to;
             if (open != kNone && out[open].Side == side && from == 0.0) {
                 out[open].EndJd = endJd;
                 out[open].SunHeightEndDeg = HeightDeg(endSine);
             } else {
-                out.push_back(
-                    {&feature, side, startJd, endJd, HeightDeg(startSine), HeightDeg(endSine)});
+                out.push_back({&feature, side, nodes[i - 1].Jd + from * span, endJd,
+                               HeightDeg(startSine), HeightDeg(endSine)});
                 open = out.size() - 1;
             }
             if (to < 1.0) {
@@ -99,7 +117,8 @@ void AddStretches(const LunarFeature& feature, const std::vector<SubSolarNode>& 
         } else {
             open = kNone;
         }
-        previous = current;
+        sunBefore = sun;
+        facingBefore = facing;
     }
 }
 
@@ -117,12 +136,11 @@ TonightList FindTonight(std::span<const LunarFeature> features, const TonightSea
                              search.Sky);
     list.ObservingWindows = FindWindows(search.FromJd, search.ToJd, conditions).Windows;
 
-    const ephemeris::PlannerPlace place(
-        ephemeris::Place{search.LongitudeDeg, search.LatitudeDeg, 0.0});
+    const ephemeris::Place place{search.LongitudeDeg, search.LatitudeDeg, 0.0};
     const double sinLow = std::sin(search.SunHeightMinDeg * kRadiansPerDegree);
     const double sinHigh = std::sin(search.SunHeightMaxDeg * kRadiansPerDegree);
     for (const TimeWindow& window : list.ObservingWindows) {
-        const std::vector<SubSolarNode> nodes = SubSolarNodes(window, place);
+        const std::vector<Node> nodes = NodesOf(window, place);
         for (const LunarFeature& feature : features) {
             if (feature.DiameterKm >= search.MinDiameterKm) {
                 AddStretches(feature, nodes, sinLow, sinHigh, list.Features);

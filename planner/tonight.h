@@ -1,6 +1,7 @@
 // What stands on the terminator tonight: the named features over which the
 // Sun is low (rising or setting) while the Moon is high enough in a dark
-// enough sky at the observer's place.
+// enough sky at the observer's place, on the side of the Moon that faces
+// the observer then (the far side's features cannot be seen).
 #pragma once
 
 #include <span>
@@ -46,7 +47,8 @@ struct TonightList {
 };
 
 // The features of the list at least MinDiameterKm across that stand in the
-// band during the night's observing windows. The windows' edges are found
+// band, on the side facing the observer, during the night's observing
+// windows. The windows' edges are found
 // to a second; the features' stretches to a few seconds.
 TonightList FindTonight(std::span<const LunarFeature> features, const TonightSearch& search);
 

@@ -24,14 +24,20 @@ void LoadStoredPreferences(platform::DisplayPreferences& prefs) {
 }  // namespace
 
 platform::DisplayPreferences ReportPreferences(const ReportOptions& options) {
+    return PreferencesOverStored(options.IntegerDegrees, options.Longitude, options.Latitude);
+}
+
+platform::DisplayPreferences PreferencesOverStored(std::optional<bool> integerDegrees,
+                                                   std::optional<double> longitude,
+                                                   std::optional<double> latitude) {
     platform::DisplayPreferences prefs{platform::kDefaultIntegerDegrees,
                                        platform::kDefaultLongitude, platform::kDefaultLatitude};
-    if (!options.IntegerDegrees || !options.Longitude || !options.Latitude) {
+    if (!integerDegrees || !longitude || !latitude) {
         LoadStoredPreferences(prefs);
     }
-    prefs.IntegerDegrees = options.IntegerDegrees.value_or(prefs.IntegerDegrees);
-    prefs.Longitude = options.Longitude.value_or(prefs.Longitude);
-    prefs.Latitude = options.Latitude.value_or(prefs.Latitude);
+    prefs.IntegerDegrees = integerDegrees.value_or(prefs.IntegerDegrees);
+    prefs.Longitude = longitude.value_or(prefs.Longitude);
+    prefs.Latitude = latitude.value_or(prefs.Latitude);
     return prefs;
 }
 

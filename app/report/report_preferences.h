@@ -2,6 +2,8 @@
 // command line, the rest from the stored preferences of the window.
 #pragma once
 
+#include <optional>
+
 #include "app/report/report_arguments.h"
 #include "platform/display_preferences.h"
 
@@ -13,5 +15,11 @@ namespace report {
 // default. Throws platform::ERegistryException for a stored value that
 // breaks the reading rules.
 platform::DisplayPreferences ReportPreferences(const ReportOptions& options);
+
+// The same rules for any program: each value given takes the place of the
+// stored one, and the store is read only when a value is missing.
+platform::DisplayPreferences PreferencesOverStored(std::optional<bool> integerDegrees,
+                                                   std::optional<double> longitude,
+                                                   std::optional<double> latitude);
 
 }  // namespace report

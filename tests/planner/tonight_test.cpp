@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "ephemeris/observing_details.h"
 #include "ephemeris/planner_sample.h"
 #include "ephemeris/time_scales.h"
 #include "planner/lunar_features_text.h"
@@ -33,9 +34,17 @@ TonightSearch BerlinNight() {
     return search;
 }
 
-double HeightOver(const LunarFeature& f, const ephemeris::PlannerSample& s) {
-    return ephemeris::SunAltitudeOverPointDeg(s.subsolar_longitude_deg, s.subsolar_latitude_deg,
+double HeightOver(const LunarFeature& f, const ephemeris::ObservingDetails& d) {
+    return ephemeris::SunAltitudeOverPointDeg(d.subsolar_longitude_deg, d.subsolar_latitude_deg,
                                               f.LongitudeDeg, f.LatitudeDeg);
+}
+
+// The observer's elevation over the feature, as for the Sun: above 0 when
+// the feature lies on the side of the Moon that faces the observer.
+double ObserverOver(const LunarFeature& f, const ephemeris::ObservingDetails& d) {
+    return ephemeris::SunAltitudeOverPointDeg(d.topocentric_libration_longitude_deg,
+                                              d.topocentric_libration_latitude_deg, f.LongitudeDeg,
+                                              f.LatitudeDeg);
 }
 
 TEST(FindTonight, ObservesWhileTheMoonIsUpInADarkSky) {
@@ -55,20 +64,23 @@ TEST(FindTonight, ListsEveryFeatureInTheBandAndOnlyThose) {
     const auto catalogue = LunarFeatureCatalogue().Features();
     const TonightList list = FindTonight(catalogue, search);
     ASSERT_FALSE(list.Features.empty());
-    const ephemeris::PlannerPlace place(ephemeris::Place{search.LongitudeDeg, search.LatitudeDeg});
+    const ephemeris::Place place{search.LongitudeDeg, search.LatitudeDeg, 0.0};
 
     // Each entry: a feature large enough, in the band at its stretch's
-    // middle on the side it says, and within an observing window.
+    // middle on the side it says, facing the observer, and within an
+    // observing window.
     for (const TonightFeature& entry : list.Features) {
         const LunarFeature& f = *entry.Feature;
         SCOPED_TRACE(f.Name);
         EXPECT_GE(f.DiameterKm, 20.0);
         EXPECT_LE(entry.StartJd, entry.EndJd);
         const double middle = 0.5 * (entry.StartJd + entry.EndJd);
-        const double h = HeightOver(f, ephemeris::PlannerSampleAt(middle, place));
+        const auto details = ephemeris::ObservingDetailsAt(middle, place);
+        const double h = HeightOver(f, details);
         EXPECT_GE(h, -0.001);
         EXPECT_LE(h, 6.001);
-        const double later = HeightOver(f, ephemeris::PlannerSampleAt(middle + kMinute, place));
+        EXPECT_GE(ObserverOver(f, details), -0.001);
+        const double later = HeightOver(f, ephemeris::ObservingDetailsAt(middle + kMinute, place));
         EXPECT_EQ(later > h, entry.Side == Lighting::Sunrise);
         EXPECT_TRUE(std::any_of(
             list.ObservingWindows.begin(), list.ObservingWindows.end(), [&](const TimeWindow& w) {
@@ -85,18 +97,19 @@ TEST(FindTonight, ListsEveryFeatureInTheBandAndOnlyThose) {
                                    return a.Feature->DiameterKm > b.Feature->DiameterKm;
                                }));
 
-    // Every feature the scan sees in the band, every ten minutes of the
-    // observing windows, is listed.
+    // Every feature the scan sees in the band and facing the observer, every
+    // ten minutes of the observing windows, is listed; no far-side one is.
     std::set<const LunarFeature*> listed;
     for (const TonightFeature& entry : list.Features) {
         listed.insert(entry.Feature);
     }
     for (const TimeWindow& w : list.ObservingWindows) {
         for (double jd = w.Start; jd <= w.End; jd += 10.0 * kMinute) {
-            const auto s = ephemeris::PlannerSampleAt(jd, place);
+            const auto details = ephemeris::ObservingDetailsAt(jd, place);
             for (const LunarFeature& f : catalogue) {
-                const double h = HeightOver(f, s);
-                if (f.DiameterKm >= 20.0 && h >= 0.01 && h <= 5.99) {
+                const double h = HeightOver(f, details);
+                if (f.DiameterKm >= 20.0 && h >= 0.01 && h <= 5.99 &&
+                    ObserverOver(f, details) > 0.01) {
                     EXPECT_TRUE(listed.count(&f)) << f.Name << " at " << jd;
                 }
             }

@@ -1,0 +1,23 @@
+// The --zone argument: a zone id of the tz database ("Europe/Berlin"),
+// "UTC", or a fixed offset "UTC+hh" / "UTC-hh:mm" up to 14 hours. Anything
+// else is refused with up to five close ids, so that a typing slip never
+// runs silently in another zone.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTimeZone>
+#include <variant>
+
+namespace command_line {
+
+// The zone, or the message ("unknown time zone 'Europe/Berln'; close ids:
+// Europe/Berlin, Europe/Bern, ...") without the option's name.
+std::variant<QTimeZone, QString> ParseZone(const QString& text);
+
+// Up to `count` ids of the database close to `text`: those that start with
+// it or whose last part (the city) does, then those a few edits away,
+// closest first; case is ignored.
+QStringList CloseZoneIds(const QString& text, int count);
+
+}  // namespace command_line

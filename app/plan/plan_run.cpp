@@ -1,0 +1,99 @@
+#include "app/plan/plan_run.h"
+
+#include "app/plan/plan_query.h"
+#include "app/report/report_preferences.h"
+#include "planner/lunar_features_text.h"
+#include "platform/registry_key.h"
+
+namespace plan {
+namespace {
+
+void PrintError(std::FILE* err, const QString& message) {
+    std::fprintf(err, "selvar-plan: %s\n", message.toUtf8().constData());
+}
+
+bool Write(std::FILE* out, const QByteArray& bytes) {
+    return std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), out) ==
+               static_cast<std::size_t>(bytes.size()) &&
+           std::fflush(out) == 0;
+}
+
+}  // namespace
+
+int RunPlan(const PlanOptions& options, const QDateTime& now, std::FILE* out, std::FILE* err) {
+    ObserverPlace place;
+    try {
+        // The decimals setting is not wanted: given, it never reads the store.
+        const platform::DisplayPreferences stored =
+            report::PreferencesOverStored(true, options.Longitude, options.Latitude);
+        place = {stored.Longitude, stored.Latitude};
+    } catch (const platform::ERegistryException& e) {
+        PrintError(
+            err, QStringLiteral("the stored place cannot be read: ") + QString::fromUtf8(e.what()));
+        return kExitStoredSettingUnreadable;
+    }
+    const OutputStyle style{options.Zone, options.Locale};
+
+    if (options.Tonight) {
+        TonightQuery query;
+        query.MinDiameterKm = options.MinDiameterKm;
+        query.SunHeightMinDeg = options.SunHeightMinDeg;
+        query.SunHeightMaxDeg = options.SunHeightMaxDeg;
+        query.MoonAltitudeMinDeg = options.MoonAltitudeMinDeg;
+        query.Sky = options.Sky;
+        query.Place = place;
+        query.Zone = options.Zone;
+        query.Night = options.From;
+        query.Limit = options.Limit;
+        planner::TonightList list = planner::FindTonight(
+            planner::LunarFeatureCatalogue().Features(), TonightSearchOf(query, now));
+        const TonightResult result = TonightResultOf(query, std::move(list), options.Locale);
+        Write(out, WriteTonight(options.Format, result, style));
+        return kExitSuccess;
+    }
+
+    PlanQuery query;
+    if (options.Colongitude) {
+        query.Target = *options.Colongitude;
+    } else {
+        planner::LightingTarget target;
+        if (options.Feature) {
+            const planner::FeatureLookup lookup =
+                planner::LunarFeatureCatalogue().Find(options.Feature->toStdString());
+            if (!lookup.Feature) {
+                PrintError(err,
+                           QStringLiteral("--feature: ") + QString::fromStdString(lookup.Message));
+                return kExitBadArguments;
+            }
+            query.FeatureName = QString::fromStdString(lookup.Feature->Name);
+            target.LongitudeDeg = lookup.Feature->LongitudeDeg;
+            target.LatitudeDeg = lookup.Feature->LatitudeDeg;
+        } else {
+            target.LongitudeDeg = options.Point->LongitudeDeg;
+            target.LatitudeDeg = options.Point->LatitudeDeg;
+        }
+        target.Side = options.Side;
+        target.SunHeightMinDeg = options.SunHeightMinDeg;
+        target.SunHeightMaxDeg = options.SunHeightMaxDeg;
+        query.Target = target;
+    }
+    query.SubsolarLatitude = options.SubsolarLatitude;
+    query.MoonAltitudeMinDeg = options.MoonAltitudeMinDeg;
+    query.Sky = options.Sky;
+    query.Place = place;
+    query.Zone = options.Zone;
+    query.From = options.From.value_or(now.toTimeZone(options.Zone).date());
+    query.To = options.To.value_or(query.From.addYears(1));
+    if (query.To < query.From) {
+        PrintError(err, QStringLiteral("--to: %1 is before the first date searched, %2")
+                            .arg(query.To.toString(Qt::ISODate), query.From.toString(Qt::ISODate)));
+        return kExitBadArguments;
+    }
+    query.Limit = options.Limit;
+    planner::TerminatorSearchResult found = planner::FindTerminatorWindows(SearchOf(query));
+    const WindowsResult result = WindowsResultOf(query, std::move(found.Windows), options.Locale);
+    Write(out, WriteWindows(options.Format, result, style));
+    return kExitSuccess;
+}
+
+}  // namespace plan
