@@ -92,6 +92,11 @@ std::variant<PlanOptions, QString> ParsePlanArguments(const QStringList& argumen
     const QList<QCommandLineOption> searchOnly = {
         feature,  point,    colongitude,       colongitudeTolerance,
         lighting, subsolar, subsolarTolerance, to};
+    if (parser.isSet(colongitude) != parser.isSet(colongitudeTolerance)) {
+        return parser.isSet(colongitude)
+                   ? QStringLiteral("--colongitude: needs --colongitude-tolerance DEG")
+                   : QStringLiteral("--colongitude-tolerance: needs --colongitude DEG");
+    }
     if (options.Tonight) {
         for (const QCommandLineOption& option : searchOnly) {
             if (parser.isSet(option)) {
@@ -127,11 +132,6 @@ std::variant<PlanOptions, QString> ParsePlanArguments(const QStringList& argumen
                    Quoted(parser.value(point));
         }
         options.Point = SelenographicPoint{pair->first, pair->second};
-    }
-    if (parser.isSet(colongitude) != parser.isSet(colongitudeTolerance)) {
-        return parser.isSet(colongitude)
-                   ? QStringLiteral("--colongitude: needs --colongitude-tolerance DEG")
-                   : QStringLiteral("--colongitude-tolerance: needs --colongitude DEG");
     }
     if (parser.isSet(colongitude)) {
         for (const QCommandLineOption& option : {lighting, sunHeight}) {
