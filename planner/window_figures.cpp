@@ -38,21 +38,23 @@ double MoonAltitudeMaxDeg(double fromJd, double toJd, double longitudeDeg, doubl
     };
     // Hourly samples: the altitude has one maximum in a lunar day of about
     // 24.8 hours, so the best sample and its neighbours hold the top.
-    const int steps = std::max(2, static_cast<int>(std::ceil((toJd - fromJd) / kHour)));
-    const double step = (toJd - fromJd) / steps;
-    int best = 0;
+    const std::size_t steps =
+        std::max<std::size_t>(2, static_cast<std::size_t>(std::ceil((toJd - fromJd) / kHour)));
+    const double step = (toJd - fromJd) / static_cast<double>(steps);
+    const auto at = [&](std::size_t i) { return fromJd + static_cast<double>(i) * step; };
+    std::size_t best = 0;
     std::vector<double> values;
-    for (int i = 0; i <= steps; ++i) {
-        values.push_back(sine(fromJd + i * step));
+    for (std::size_t i = 0; i <= steps; ++i) {
+        values.push_back(sine(at(i)));
         if (values.back() > values[best]) {
             best = i;
         }
     }
     // Two parabolas through three samples, the second 10 minutes either
     // side of the first one's vertex, put the top within seconds.
-    const int middle = std::clamp(best, 1, steps - 1);
-    double top = ParabolaVertex(fromJd + middle * step, step, values[middle - 1], values[middle],
-                                values[middle + 1]);
+    const std::size_t middle = std::clamp<std::size_t>(best, 1, steps - 1);
+    double top =
+        ParabolaVertex(at(middle), step, values[middle - 1], values[middle], values[middle + 1]);
     top = std::clamp(top, fromJd, toJd);
     const double near = 10.0 * kMinute;
     top = ParabolaVertex(top, near, sine(top - near), sine(top), sine(top + near));
@@ -60,7 +62,7 @@ double MoonAltitudeMaxDeg(double fromJd, double toJd, double longitudeDeg, doubl
     // The full evaluation at the top, or at the end where the Moon is
     // still climbing.
     if (values[best] > sine(top)) {
-        top = fromJd + best * step;
+        top = at(best);
     }
     return ephemeris::ObservingDetailsAt(top, place).altitude_deg;
 }
