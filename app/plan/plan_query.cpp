@@ -154,6 +154,15 @@ TonightResult TonightResultOf(const TonightQuery& query, planner::TonightList li
     return result;
 }
 
+QString FeatureDescription(const planner::LunarFeature& feature, const QLocale& locale) {
+    return QString::fromStdString(feature.Type) + QStringLiteral(", ") +
+           locale.toString(feature.DiameterKm, 'f', 1) + QStringLiteral(" km, ") +
+           locale.toString(std::abs(feature.LatitudeDeg), 'f', 2) +
+           (feature.LatitudeDeg < 0.0 ? QStringLiteral("° S, ") : QStringLiteral("° N, ")) +
+           locale.toString(std::abs(feature.LongitudeDeg), 'f', 2) +
+           (feature.LongitudeDeg < 0.0 ? QStringLiteral("° W") : QStringLiteral("° E"));
+}
+
 std::optional<ephemeris::SkyClass> SkyClassNamed(const QString& name) {
     for (const SkyName& entry : kSkyNames) {
         if (name == QLatin1String(entry.Name)) {

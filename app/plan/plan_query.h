@@ -61,6 +61,10 @@ WindowsResult WindowsResultOf(const PlanQuery& query,
 TonightResult TonightResultOf(const TonightQuery& query, planner::TonightList list,
                               const QLocale& locale);
 
+// What a feature is and where, for a completion list or a heading:
+// "crater, 96.1 km, 9.62° N, 20.08° W", numbers in the locale.
+QString FeatureDescription(const planner::LunarFeature& feature, const QLocale& locale);
+
 // The sky classes by their command-line names: "day", "civil", "nautical",
 // "astronomical", "night".
 std::optional<ephemeris::SkyClass> SkyClassNamed(const QString& name);
