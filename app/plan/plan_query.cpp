@@ -10,8 +10,13 @@ namespace {
 
 constexpr double kUnixEpochJd = 2440587.5;
 
+QLocale Ungrouped(QLocale locale) {
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale;
+}
+
 QString Number(double value, const QLocale& locale) {
-    return locale.toString(value, 'g', 6);
+    return Ungrouped(locale).toString(value, 'g', 6);
 }
 
 QString Degrees(double value, const QLocale& locale) {
@@ -154,7 +159,8 @@ TonightResult TonightResultOf(const TonightQuery& query, planner::TonightList li
     return result;
 }
 
-QString FeatureDescription(const planner::LunarFeature& feature, const QLocale& locale) {
+QString FeatureDescription(const planner::LunarFeature& feature, const QLocale& given) {
+    const QLocale locale = Ungrouped(given);
     return QString::fromStdString(feature.Type) + QStringLiteral(", ") +
            locale.toString(feature.DiameterKm, 'f', 1) + QStringLiteral(" km, ") +
            locale.toString(std::abs(feature.LatitudeDeg), 'f', 2) +

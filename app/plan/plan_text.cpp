@@ -26,12 +26,15 @@ QString LocalMinuteText(double jd, const QTimeZone& zone) {
         .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
-QString LocaleFixed(double value, int decimals, const QLocale& locale) {
+// The locale's decimal separator, without grouping ("1145.5", not
+// "1,145.5", which reads as two numbers in a table).
+QString LocaleFixed(double value, int decimals, QLocale locale) {
     const double scale = std::pow(10.0, decimals);
     double rounded = std::round(value * scale) / scale;
     if (rounded == 0.0) {
         rounded = 0.0;
     }
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     return locale.toString(rounded, 'f', decimals);
 }
 

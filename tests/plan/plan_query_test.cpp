@@ -85,6 +85,10 @@ TEST(FeatureDescription, SaysTypeSizeAndPlace) {
     const planner::LunarFeature tycho{"Tycho", "crater", -43.2958, -11.2153, 85.2938, 6163};
     EXPECT_EQ(FeatureDescription(tycho, QLocale(QStringLiteral("en_GB"))).toStdString(),
               "crater, 85.3 km, 43.30° S, 11.22° W");
+    // Large numbers without the locale's grouping.
+    const planner::LunarFeature imbrium{"Mare Imbrium", "mare", 34.7, -14.9, 1145.53, 3678};
+    EXPECT_EQ(FeatureDescription(imbrium, QLocale(QStringLiteral("de_DE"))).toStdString(),
+              "mare, 1145,5 km, 34,70° N, 14,90° W");
 }
 
 }  // namespace
