@@ -79,9 +79,8 @@ double HeightOver(const std::array<double, 2>& sub, double lon, double lat) {
 
 // Whether every condition of the search holds on the reference sky.
 bool ReferenceHolds(const planner::TerminatorSearch& s, double jd) {
-    if (s.Sky != ephemeris::SkyClass::Day &&
-        Altitude(jd, SE_SUN, s.LongitudeDeg, s.LatitudeDeg) >
-            planner::DarkSkySunAltitudeDeg(s.Sky)) {
+    if (s.Sky != ephemeris::SkyClass::Day && Altitude(jd, SE_SUN, s.LongitudeDeg, s.LatitudeDeg) >
+                                                 planner::DarkSkySunAltitudeDeg(s.Sky)) {
         return false;
     }
     if (Altitude(jd, SE_MOON, s.LongitudeDeg, s.LatitudeDeg) < s.MoonAltitudeMinDeg) {
@@ -97,10 +96,10 @@ bool ReferenceHolds(const planner::TerminatorSearch& s, double jd) {
         if (h < point->SunHeightMinDeg || h > point->SunHeightMaxDeg) {
             return false;
         }
-        const double later = HeightOver(SubSolar(jd + 30 * kSecond), point->LongitudeDeg,
-                                        point->LatitudeDeg);
-        const double earlier = HeightOver(SubSolar(jd - 30 * kSecond), point->LongitudeDeg,
-                                          point->LatitudeDeg);
+        const double later =
+            HeightOver(SubSolar(jd + 30 * kSecond), point->LongitudeDeg, point->LatitudeDeg);
+        const double earlier =
+            HeightOver(SubSolar(jd - 30 * kSecond), point->LongitudeDeg, point->LatitudeDeg);
         return (later > earlier) == (point->Side == planner::Lighting::Sunrise);
     }
     const auto& c = std::get<planner::ColongitudeTarget>(s.Target);
@@ -192,8 +191,7 @@ void Compare(const Case& c, Summary& total) {
     total.missedOverFive += here.missedOverFive;
     total.inventedOverFive += here.inventedOverFive;
     total.largestEdgeError = std::max(total.largestEdgeError, here.largestEdgeError);
-    total.edgeErrors.insert(total.edgeErrors.end(), here.edgeErrors.begin(),
-                            here.edgeErrors.end());
+    total.edgeErrors.insert(total.edgeErrors.end(), here.edgeErrors.begin(), here.edgeErrors.end());
 }
 
 planner::TerminatorSearch Search(planner::LightingTarget target) {
@@ -213,7 +211,8 @@ int main(int argc, char** argv) {
         {"Copernicus sunrise, Berlin", 13.4, 52.5, Search(LightingTarget{-20.0786, 9.6209})},
         {"Plato sunset, Tromso", 18.95, 69.65,
          Search(LightingTarget{-9.3825, 51.6192, Lighting::Sunset})},
-        {"Einstein (limb) sunrise, Sydney", 151.2, -33.87, Search(LightingTarget{-88.6545, 16.603})},
+        {"Einstein (limb) sunrise, Sydney", 151.2, -33.87,
+         Search(LightingTarget{-88.6545, 16.603})},
         {"Tycho sunset, California", -116.6611, 33.3936,
          Search(LightingTarget{-11.2153, -43.2958, Lighting::Sunset})},
         {"Mare Crisium 0-12 sunrise, Quito", -78.5, -0.2,
@@ -221,14 +220,19 @@ int main(int argc, char** argv) {
         {"Shackleton (pole) sunrise, Reykjavik", -21.9, 64.1,
          Search(LightingTarget{129.7834, -89.6673})},
         {"Bailly sunrise, Cape Town", 18.42, -33.92, Search(LightingTarget{-68.8954, -66.8215})},
+        {"Amundsen (84.4 S) sunrise, Sydney", 151.2, -33.87,
+         Search(LightingTarget{83.0691, -84.4398})},
+        {"Peary (88.6 N) sunset, Berlin", 13.4, 52.5,
+         Search(LightingTarget{24.4024, 88.6251, Lighting::Sunset})},
     };
     planner::TerminatorSearch colongitude;
     colongitude.Target = planner::ColongitudeTarget{35.0, 1.0};
     colongitude.SubsolarLatitude = planner::SubsolarLatitudeLimit{-0.5, 0.5};
     cases.push_back({"colongitude 35+-1, b0 -0.5+-0.5, Berlin", 13.4, 52.5, colongitude});
     Summary total;
-    std::printf("| case | reference windows | found | missed (> 5 min) | invented (> 5 min) | "
-                "largest edge error |\n|---|---|---|---|---|---|\n");
+    std::printf(
+        "| case | reference windows | found | missed (> 5 min) | invented (> 5 min) | "
+        "largest edge error |\n|---|---|---|---|---|---|\n");
     for (Case& c : cases) {
         c.search.LongitudeDeg = c.lon;
         c.search.LatitudeDeg = c.lat;
@@ -241,11 +245,12 @@ int main(int argc, char** argv) {
         total.edgeErrors.empty()
             ? 0.0
             : total.edgeErrors[static_cast<std::size_t>(0.95 * (total.edgeErrors.size() - 1))];
-    std::printf("\nAll: %d reference windows, %d longer than 5 minutes missed, %d invented; "
-                "edges of the windows longer than 5 minutes off by %.0f s at most, %.0f s at "
-                "95%% (%zu edges)\n",
-                total.referenceWindows, total.missedOverFive, total.inventedOverFive,
-                total.largestEdgeError, p95, total.edgeErrors.size());
+    std::printf(
+        "\nAll: %d reference windows, %d longer than 5 minutes missed, %d invented; "
+        "edges of the windows longer than 5 minutes off by %.0f s at most, %.0f s at "
+        "95%% (%zu edges)\n",
+        total.referenceWindows, total.missedOverFive, total.inventedOverFive,
+        total.largestEdgeError, p95, total.edgeErrors.size());
     swe_close();
     return total.missedOverFive == 0 && total.inventedOverFive == 0 &&
                    total.largestEdgeError <= 180.0
