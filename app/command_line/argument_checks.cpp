@@ -25,18 +25,16 @@ std::optional<double> ParseFiniteNumber(const QString& text) {
     return value;
 }
 
-std::optional<double> ParseDegrees(const QString& text, double lowest, double highest,
-                                   const QString& option, QString& error) {
+QString ReadDegrees(const QString& text, double lowest, double highest, double& degrees) {
     const std::optional<double> value = ParseFiniteNumber(text);
     if (!value || *value < lowest || *value > highest) {
-        error = QStringLiteral("--%1: expected a number of degrees from %2 to %3, got %4")
-                    .arg(option)
-                    .arg(lowest)
-                    .arg(highest)
-                    .arg(Quoted(text));
-        return std::nullopt;
+        return QStringLiteral("expected a number of degrees from %1 to %2, got %3")
+            .arg(lowest)
+            .arg(highest)
+            .arg(Quoted(text));
     }
-    return value;
+    degrees = *value;
+    return {};
 }
 
 bool IsKnownLocale(const QString& name) {

@@ -17,10 +17,10 @@ QString Quoted(const QString& value);
 // A finite decimal number in the C locale ("-116.6611"), else nothing.
 std::optional<double> ParseFiniteNumber(const QString& text);
 
-// A number of degrees within [lowest, highest]; else a message such as
-// "--latitude: expected a number of degrees from -90 to 90, got '91'".
-std::optional<double> ParseDegrees(const QString& text, double lowest, double highest,
-                                   const QString& option, QString& error);
+// Reads a number of degrees within [lowest, highest] into `degrees`: an
+// empty text when it reads, else the refusal that follows the option's name
+// in a message ("expected a number of degrees from -90 to 90, got '91'").
+QString ReadDegrees(const QString& text, double lowest, double highest, double& degrees);
 
 // Whether Qt's locale database knows the name (it falls back to the C
 // locale for one it does not know; "C" and "POSIX" are known).

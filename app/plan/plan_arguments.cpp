@@ -1,6 +1,7 @@
 #include "app/plan/plan_arguments.h"
 
 #include <QCommandLineParser>
+#include <algorithm>
 #include <limits>
 
 #include "app/command_line/argument_checks.h"
@@ -11,16 +12,40 @@
 namespace plan {
 namespace {
 
-using command_line::ParseDegrees;
 using command_line::Quoted;
+using command_line::ReadDegrees;
 
-QCommandLineOption ValueOption(const char* name, const char* valueName) {
-    return QCommandLineOption(QString::fromLatin1(name), QString(), QString::fromLatin1(valueName));
+// Reads a value into the options: an empty text when it reads, else the
+// refusal that follows "--name: " in the message.
+using Reader = QString (*)(const QString& value, PlanOptions& options);
+
+// An option with a value: its name, the value's placeholder in the usage,
+// and its reader.
+struct ValueOption {
+    const char* Name;
+    const char* ValueName;
+    Reader Read;
+};
+
+QString Tolerance(const QString& value, double highest, double& degrees) {
+    const QString refusal = ReadDegrees(value, 0.0, highest, degrees);
+    if (refusal.isEmpty() && degrees <= 0.0) {
+        return QStringLiteral("expected more than 0 degrees, got ") + Quoted(value);
+    }
+    return refusal;
+}
+
+QString OptionalDegrees(const QString& value, double lowest, double highest,
+                        std::optional<double>& degrees) {
+    double read = 0.0;
+    const QString refusal = ReadDegrees(value, lowest, highest, read);
+    degrees = read;
+    return refusal;
 }
 
 // "A,B" as two numbers of degrees within the ranges given.
-std::optional<std::pair<double, double>> ParseDegreePair(const QString& text, double lowA,
-                                                         double highA, double lowB, double highB) {
+std::optional<std::pair<double, double>> DegreePair(const QString& text, double lowA, double highA,
+                                                    double lowB, double highB) {
     const QStringList parts = text.split(QLatin1Char(','));
     if (parts.size() != 2) {
         return std::nullopt;
@@ -33,36 +58,199 @@ std::optional<std::pair<double, double>> ParseDegreePair(const QString& text, do
     return std::pair{*a, *b};
 }
 
+QString Date(const QString& value, std::optional<QDate>& date) {
+    date = report::ParsePickedDate(value);
+    return date
+               ? QString()
+               : QStringLiteral("expected YYYY-MM-DD, a date from 1600-01-01 to 3999-12-31, got ") +
+                     Quoted(value);
+}
+
+// clang-format off
+const ValueOption kValueOptions[] = {
+    {"feature", "NAME", [](const QString& value, PlanOptions& options) {
+         options.Feature = value;
+         return QString();
+     }},
+    {"point", "LON,LAT", [](const QString& value, PlanOptions& options) {
+         const auto pair = DegreePair(value, -360.0, 360.0, -90.0, 90.0);
+         if (!pair) {
+             return QStringLiteral("expected LON,LAT in degrees, selenographic longitude -360 to "
+                                   "360 (east positive) and latitude -90 to 90, got ") +
+                    Quoted(value);
+         }
+         options.Point = SelenographicPoint{pair->first, pair->second};
+         return QString();
+     }},
+    {"colongitude", "DEG", [](const QString& value, PlanOptions& options) {
+         return ReadDegrees(value, 0.0, 360.0, options.Colongitude.emplace().ColongitudeDeg);
+     }},
+    {"colongitude-tolerance", "DEG", [](const QString& value, PlanOptions& options) {
+         return Tolerance(value, 180.0, options.Colongitude.value().ToleranceDeg);
+     }},
+    {"lighting", "sunrise|sunset", [](const QString& value, PlanOptions& options) {
+         if (value != QLatin1String("sunrise") && value != QLatin1String("sunset")) {
+             return QStringLiteral("expected sunrise or sunset, got ") + Quoted(value);
+         }
+         options.Side = value == QLatin1String("sunrise") ? planner::Lighting::Sunrise
+                                                          : planner::Lighting::Sunset;
+         return QString();
+     }},
+    {"sun-height", "MIN,MAX", [](const QString& value, PlanOptions& options) {
+         const auto pair = DegreePair(value, -90.0, 90.0, -90.0, 90.0);
+         if (!pair || pair->first >= pair->second) {
+             return QStringLiteral("expected MIN,MAX in degrees from -90 to 90 with MIN below "
+                                   "MAX, got ") +
+                    Quoted(value);
+         }
+         options.SunHeightMinDeg = pair->first;
+         options.SunHeightMaxDeg = pair->second;
+         return QString();
+     }},
+    {"subsolar-latitude", "DEG", [](const QString& value, PlanOptions& options) {
+         return ReadDegrees(value, -90.0, 90.0, options.SubsolarLatitude.emplace().LatitudeDeg);
+     }},
+    {"subsolar-latitude-tolerance", "DEG", [](const QString& value, PlanOptions& options) {
+         return Tolerance(value, 90.0, options.SubsolarLatitude.value().ToleranceDeg);
+     }},
+    {"from", "YYYY-MM-DD", [](const QString& value, PlanOptions& options) {
+         return Date(value, options.From);
+     }},
+    {"to", "YYYY-MM-DD", [](const QString& value, PlanOptions& options) {
+         return Date(value, options.To);
+     }},
+    {"moon-altitude", "DEG", [](const QString& value, PlanOptions& options) {
+         return ReadDegrees(value, -90.0, 90.0, options.MoonAltitudeMinDeg);
+     }},
+    {"sky", "CLASS", [](const QString& value, PlanOptions& options) {
+         const auto sky = SkyClassNamed(value);
+         options.Sky = sky.value_or(options.Sky);
+         return sky ? QString()
+                    : QStringLiteral("expected day, civil, nautical, astronomical or night, got ") +
+                          Quoted(value);
+     }},
+    {"min-diameter", "KM", [](const QString& value, PlanOptions& options) {
+         const auto km = command_line::ParseFiniteNumber(value);
+         options.MinDiameterKm = km.value_or(0.0);
+         return km && *km >= 0.0
+                    ? QString()
+                    : QStringLiteral("expected a number of kilometres, 0 or more, got ") +
+                          Quoted(value);
+     }},
+    {"zone", "ZONE", [](const QString& value, PlanOptions& options) {
+         auto zone = command_line::ParseZone(value);
+         if (const QString* refusal = std::get_if<QString>(&zone)) {
+             return *refusal;
+         }
+         options.Zone = std::get<QTimeZone>(zone);
+         return QString();
+     }},
+    {"locale", "NAME", [](const QString& value, PlanOptions& options) {
+         if (!command_line::IsKnownLocale(value)) {
+             return QStringLiteral("unknown locale ") + Quoted(value);
+         }
+         options.Locale = QLocale(value);
+         return QString();
+     }},
+    {"longitude", "DEG", [](const QString& value, PlanOptions& options) {
+         return OptionalDegrees(value, -180.0, 180.0, options.Longitude);
+     }},
+    {"latitude", "DEG", [](const QString& value, PlanOptions& options) {
+         return OptionalDegrees(value, -90.0, 90.0, options.Latitude);
+     }},
+    {"format", "FORMAT", [](const QString& value, PlanOptions& options) {
+         const std::pair<const char*, PlanFormat> formats[] = {
+             {"text", PlanFormat::Text}, {"csv", PlanFormat::Csv}, {"json", PlanFormat::Json},
+             {"ics", PlanFormat::ICalendar}};
+         for (const auto& [name, format] : formats) {
+             if (value == QLatin1String(name)) {
+                 options.Format = format;
+                 return QString();
+             }
+         }
+         return QStringLiteral("expected text, csv, json or ics, got ") + Quoted(value);
+     }},
+    {"limit", "N", [](const QString& value, PlanOptions& options) {
+         bool ok = false;
+         const qulonglong limit = value.toULongLong(&ok);
+         if (!ok || limit == 0 || limit > std::numeric_limits<std::size_t>::max() / 2) {
+             return QStringLiteral("expected a whole number of 1 or more, got ") + Quoted(value);
+         }
+         options.Limit = static_cast<std::size_t>(limit);
+         return QString();
+     }},
+};
+// clang-format on
+
+// The options of a search that --tonight does not take, and the targets.
+const char* const kSearchOnly[] = {"feature",
+                                   "point",
+                                   "colongitude",
+                                   "colongitude-tolerance",
+                                   "lighting",
+                                   "subsolar-latitude",
+                                   "subsolar-latitude-tolerance",
+                                   "to"};
+const char* const kTargets[] = {"feature", "point", "colongitude"};
+
+// The options that go in pairs, the first naming the second.
+const std::pair<const char*, const char*> kPairs[] = {
+    {"colongitude", "colongitude-tolerance"},
+    {"subsolar-latitude", "subsolar-latitude-tolerance"},
+};
+
+// What the options given say together, checked before any value is read:
+// the pairs complete, one target (or --tonight and none of a search's),
+// --min-diameter with --tonight only, no lighting for a colongitude.
+QString CombinationError(const QCommandLineParser& parser, bool tonight) {
+    const auto set = [&](const char* name) { return parser.isSet(QString::fromLatin1(name)); };
+    for (const auto& [first, second] : kPairs) {
+        if (set(first) != set(second)) {
+            return set(first) ? QStringLiteral("--%1: needs --%2 DEG").arg(first, second)
+                              : QStringLiteral("--%1: needs --%2 DEG").arg(second, first);
+        }
+    }
+    if (tonight) {
+        for (const char* name : kSearchOnly) {
+            if (set(name)) {
+                return QStringLiteral("--%1: not used with --tonight").arg(name);
+            }
+        }
+        return {};
+    }
+    const auto targets = std::count_if(std::begin(kTargets), std::end(kTargets), set);
+    if (targets == 0) {
+        return QStringLiteral(
+            "give --feature NAME, --point LON,LAT or --colongitude DEG with "
+            "--colongitude-tolerance DEG (or --tonight)");
+    }
+    if (targets > 1) {
+        return QStringLiteral("--feature, --point and --colongitude: give only one");
+    }
+    if (set("min-diameter")) {
+        return QStringLiteral("--min-diameter: used with --tonight only");
+    }
+    for (const char* name : {"lighting", "sun-height"}) {
+        if (set("colongitude") && set(name)) {
+            return QStringLiteral(
+                       "--%1: not used with --colongitude, which fixes the lighting by itself")
+                .arg(name);
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 std::variant<PlanOptions, QString> ParsePlanArguments(const QStringList& arguments) {
-    const QCommandLineOption feature = ValueOption("feature", "NAME");
-    const QCommandLineOption point = ValueOption("point", "LON,LAT");
-    const QCommandLineOption colongitude = ValueOption("colongitude", "DEG");
-    const QCommandLineOption colongitudeTolerance = ValueOption("colongitude-tolerance", "DEG");
-    const QCommandLineOption lighting = ValueOption("lighting", "sunrise|sunset");
-    const QCommandLineOption sunHeight = ValueOption("sun-height", "MIN,MAX");
-    const QCommandLineOption subsolar = ValueOption("subsolar-latitude", "DEG");
-    const QCommandLineOption subsolarTolerance = ValueOption("subsolar-latitude-tolerance", "DEG");
-    const QCommandLineOption from = ValueOption("from", "YYYY-MM-DD");
-    const QCommandLineOption to = ValueOption("to", "YYYY-MM-DD");
-    const QCommandLineOption moonAltitude = ValueOption("moon-altitude", "DEG");
-    const QCommandLineOption sky = ValueOption("sky", "CLASS");
-    const QCommandLineOption zone = ValueOption("zone", "ZONE");
-    const QCommandLineOption locale = ValueOption("locale", "NAME");
-    const QCommandLineOption longitude = ValueOption("longitude", "DEG");
-    const QCommandLineOption latitude = ValueOption("latitude", "DEG");
-    const QCommandLineOption format = ValueOption("format", "FORMAT");
-    const QCommandLineOption limit = ValueOption("limit", "N");
+    QList<QCommandLineOption> all;
+    for (const ValueOption& option : kValueOptions) {
+        all.append(QCommandLineOption(QString::fromLatin1(option.Name), QString(),
+                                      QString::fromLatin1(option.ValueName)));
+    }
     const QCommandLineOption tonight(QStringLiteral("tonight"));
-    const QCommandLineOption minDiameter = ValueOption("min-diameter", "KM");
     const QCommandLineOption help(QStringList{QStringLiteral("help"), QStringLiteral("h")});
-    const QList<QCommandLineOption> all = {feature,  point,     colongitude,  colongitudeTolerance,
-                                           lighting, sunHeight, subsolar,     subsolarTolerance,
-                                           from,     to,        moonAltitude, sky,
-                                           zone,     locale,    longitude,    latitude,
-                                           format,   limit,     tonight,      minDiameter,
-                                           help};
+    all << tonight << help;
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -74,219 +262,28 @@ std::variant<PlanOptions, QString> ParsePlanArguments(const QStringList& argumen
         !repeated.isEmpty()) {
         return repeated;
     }
-
     PlanOptions options;
     options.Help = parser.isSet(help);
     if (options.Help) {
         return options;
     }
     options.Tonight = parser.isSet(tonight);
-    QString error;
-    const auto degrees = [&](const QCommandLineOption& option, double lowest, double highest) {
-        return ParseDegrees(parser.value(option), lowest, highest, option.names().constFirst(),
-                            error);
-    };
-
-    // What the search is for.
-    const QList<QCommandLineOption> targets = {feature, point, colongitude};
-    const QList<QCommandLineOption> searchOnly = {
-        feature,  point,    colongitude,       colongitudeTolerance,
-        lighting, subsolar, subsolarTolerance, to};
-    if (parser.isSet(colongitude) != parser.isSet(colongitudeTolerance)) {
-        return parser.isSet(colongitude)
-                   ? QStringLiteral("--colongitude: needs --colongitude-tolerance DEG")
-                   : QStringLiteral("--colongitude-tolerance: needs --colongitude DEG");
+    if (const QString error = CombinationError(parser, options.Tonight); !error.isEmpty()) {
+        return error;
     }
-    if (options.Tonight) {
-        for (const QCommandLineOption& option : searchOnly) {
-            if (parser.isSet(option)) {
-                return QStringLiteral("--%1: not used with --tonight")
-                    .arg(option.names().constFirst());
-            }
+    for (const ValueOption& option : kValueOptions) {
+        const QString name = QString::fromLatin1(option.Name);
+        if (!parser.isSet(name)) {
+            continue;
         }
-    } else {
-        int given = 0;
-        for (const QCommandLineOption& option : targets) {
-            given += parser.isSet(option) ? 1 : 0;
-        }
-        if (given != 1) {
-            return given == 0
-                       ? QStringLiteral(
-                             "give --feature NAME, --point LON,LAT or --colongitude DEG "
-                             "with --colongitude-tolerance DEG (or --tonight)")
-                       : QStringLiteral("--feature, --point and --colongitude: give only one");
-        }
-        if (parser.isSet(minDiameter)) {
-            return QStringLiteral("--min-diameter: used with --tonight only");
-        }
-    }
-    if (parser.isSet(feature)) {
-        options.Feature = parser.value(feature);
-    }
-    if (parser.isSet(point)) {
-        const auto pair = ParseDegreePair(parser.value(point), -360.0, 360.0, -90.0, 90.0);
-        if (!pair) {
-            return QStringLiteral(
-                       "--point: expected LON,LAT in degrees, selenographic longitude -360 to "
-                       "360 (east positive) and latitude -90 to 90, got ") +
-                   Quoted(parser.value(point));
-        }
-        options.Point = SelenographicPoint{pair->first, pair->second};
-    }
-    if (parser.isSet(colongitude)) {
-        for (const QCommandLineOption& option : {lighting, sunHeight}) {
-            if (parser.isSet(option)) {
-                return QStringLiteral(
-                           "--%1: not used with --colongitude, which fixes the "
-                           "lighting by itself")
-                    .arg(option.names().constFirst());
-            }
-        }
-        const auto value = degrees(colongitude, 0.0, 360.0);
-        if (!value) {
-            return error;
-        }
-        const auto tolerance = degrees(colongitudeTolerance, 0.0, 180.0);
-        if (!tolerance || *tolerance <= 0.0) {
-            return tolerance ? QStringLiteral(
-                                   "--colongitude-tolerance: expected more than 0 "
-                                   "degrees, got ") +
-                                   Quoted(parser.value(colongitudeTolerance))
-                             : error;
-        }
-        options.Colongitude = planner::ColongitudeTarget{*value, *tolerance};
-    }
-    if (parser.isSet(lighting)) {
-        const QString value = parser.value(lighting);
-        if (value != QLatin1String("sunrise") && value != QLatin1String("sunset")) {
-            return QStringLiteral("--lighting: expected sunrise or sunset, got ") + Quoted(value);
-        }
-        options.Side = value == QLatin1String("sunrise") ? planner::Lighting::Sunrise
-                                                         : planner::Lighting::Sunset;
-    }
-    if (parser.isSet(sunHeight)) {
-        const auto pair = ParseDegreePair(parser.value(sunHeight), -90.0, 90.0, -90.0, 90.0);
-        if (!pair || pair->first >= pair->second) {
-            return QStringLiteral(
-                       "--sun-height: expected MIN,MAX in degrees from -90 to 90 with MIN "
-                       "below MAX, got ") +
-                   Quoted(parser.value(sunHeight));
-        }
-        options.SunHeightMinDeg = pair->first;
-        options.SunHeightMaxDeg = pair->second;
-    }
-    if (parser.isSet(subsolar) != parser.isSet(subsolarTolerance)) {
-        return parser.isSet(subsolar)
-                   ? QStringLiteral("--subsolar-latitude: needs --subsolar-latitude-tolerance DEG")
-                   : QStringLiteral("--subsolar-latitude-tolerance: needs --subsolar-latitude DEG");
-    }
-    if (parser.isSet(subsolar)) {
-        const auto value = degrees(subsolar, -90.0, 90.0);
-        if (!value) {
-            return error;
-        }
-        const auto tolerance = degrees(subsolarTolerance, 0.0, 90.0);
-        if (!tolerance || *tolerance <= 0.0) {
-            return tolerance ? QStringLiteral(
-                                   "--subsolar-latitude-tolerance: expected more than "
-                                   "0 degrees, got ") +
-                                   Quoted(parser.value(subsolarTolerance))
-                             : error;
-        }
-        options.SubsolarLatitude = planner::SubsolarLatitudeLimit{*value, *tolerance};
-    }
-
-    // When and where.
-    for (const auto& [option, date] :
-         {std::pair{&from, &options.From}, std::pair{&to, &options.To}}) {
-        if (parser.isSet(*option)) {
-            *date = report::ParsePickedDate(parser.value(*option));
-            if (!*date) {
-                return QStringLiteral(
-                           "--%1: expected YYYY-MM-DD, a date from 1600-01-01 to "
-                           "3999-12-31, got %2")
-                    .arg(option->names().constFirst(), Quoted(parser.value(*option)));
-            }
+        const QString value = parser.value(name);
+        if (const QString refusal = option.Read(value, options); !refusal.isEmpty()) {
+            return QStringLiteral("--") + name + QStringLiteral(": ") + refusal;
         }
     }
     if (options.From && options.To && *options.To < *options.From) {
         return QStringLiteral("--to: %1 is before --from %2")
             .arg(options.To->toString(Qt::ISODate), options.From->toString(Qt::ISODate));
-    }
-    if (parser.isSet(moonAltitude)) {
-        const auto value = degrees(moonAltitude, -90.0, 90.0);
-        if (!value) {
-            return error;
-        }
-        options.MoonAltitudeMinDeg = *value;
-    }
-    if (parser.isSet(sky)) {
-        const auto value = SkyClassNamed(parser.value(sky));
-        if (!value) {
-            return QStringLiteral(
-                       "--sky: expected day, civil, nautical, astronomical or night, got ") +
-                   Quoted(parser.value(sky));
-        }
-        options.Sky = *value;
-    }
-    if (parser.isSet(minDiameter)) {
-        const auto value = command_line::ParseFiniteNumber(parser.value(minDiameter));
-        if (!value || *value < 0.0) {
-            return QStringLiteral(
-                       "--min-diameter: expected a number of kilometres, 0 or more, "
-                       "got ") +
-                   Quoted(parser.value(minDiameter));
-        }
-        options.MinDiameterKm = *value;
-    }
-    if (parser.isSet(zone)) {
-        auto parsed = command_line::ParseZone(parser.value(zone));
-        if (const QString* message = std::get_if<QString>(&parsed)) {
-            return QStringLiteral("--zone: ") + *message;
-        }
-        options.Zone = std::get<QTimeZone>(parsed);
-    }
-    if (parser.isSet(locale)) {
-        if (!command_line::IsKnownLocale(parser.value(locale))) {
-            return QStringLiteral("--locale: unknown locale ") + Quoted(parser.value(locale));
-        }
-        options.Locale = QLocale(parser.value(locale));
-    }
-    if (parser.isSet(longitude)) {
-        options.Longitude = degrees(longitude, -180.0, 180.0);
-        if (!options.Longitude) {
-            return error;
-        }
-    }
-    if (parser.isSet(latitude)) {
-        options.Latitude = degrees(latitude, -90.0, 90.0);
-        if (!options.Latitude) {
-            return error;
-        }
-    }
-    if (parser.isSet(format)) {
-        const QString value = parser.value(format);
-        const std::pair<const char*, PlanFormat> formats[] = {{"text", PlanFormat::Text},
-                                                              {"csv", PlanFormat::Csv},
-                                                              {"json", PlanFormat::Json},
-                                                              {"ics", PlanFormat::ICalendar}};
-        const auto found = std::find_if(std::begin(formats), std::end(formats), [&](const auto& f) {
-            return value == QLatin1String(f.first);
-        });
-        if (found == std::end(formats)) {
-            return QStringLiteral("--format: expected text, csv, json or ics, got ") +
-                   Quoted(value);
-        }
-        options.Format = found->second;
-    }
-    if (parser.isSet(limit)) {
-        bool ok = false;
-        const qulonglong value = parser.value(limit).toULongLong(&ok);
-        if (!ok || value == 0 || value > std::numeric_limits<std::size_t>::max() / 2) {
-            return QStringLiteral("--limit: expected a whole number of 1 or more, got ") +
-                   Quoted(parser.value(limit));
-        }
-        options.Limit = static_cast<std::size_t>(value);
     }
     // Checked last: an option whose value is missing takes the next
     // argument, and its own message says so better.
@@ -295,7 +292,6 @@ std::variant<PlanOptions, QString> ParsePlanArguments(const QStringList& argumen
     }
     return options;
 }
-
 QString PlanUsage() {
     return QStringLiteral(
         "Usage: selvar-plan (--feature NAME | --point LON,LAT | --colongitude DEG\n"
