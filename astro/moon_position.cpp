@@ -19,7 +19,8 @@ namespace astro {
 
 namespace {
 
-// Mean obliquity of the ecliptic at J2000.0 (23.4392911 degrees), radians.
+// Mean obliquity of the ecliptic at J2000.0 (23.4392911 degrees, eq. 22.2
+// at T = 0), radians.
 constexpr double kObliquityJ2000 = 0.409092804;
 
 // The mean arguments of chapter 47 in radians, and the eccentricity factor.
@@ -141,7 +142,8 @@ PeriodicSums PeriodicSumsAt(const MeanArguments& a) {
     const long double mp = a.Mp;
     const long double f = a.F;
     const long double a1 = a.A1;
-    // Venus (A1), Jupiter (A2) and the flattening of the Earth (L', A3).
+    // The additive terms of chapter 47: Venus (A1), Jupiter (A2) and the
+    // flattening of the Earth (L', A3).
     s.L += 3958.0L * std::sin(a1) + 1962.0L * std::sin(lp - f) + 318.0L * std::sin(a.A2);
     s.B += -2235.0L * std::sin(lp) + 382.0L * std::sin(static_cast<long double>(a.A3)) +
            175.0L * std::sin(a1 - f) + 175.0L * std::sin(a1 + f) + 127.0L * std::sin(lp - mp) -
@@ -160,12 +162,14 @@ struct EclipticRadians {
 EclipticRadians EclipticAt(DayStamp stamp) {
     const double jd = JulianDayOfStamp(stamp);
     CenturyPowers p{};
+    // Julian centuries from J2000.0 (JD 2451545.0).
     p.T = static_cast<double>((static_cast<long double>(jd) - 2451545.0L) / 36525.0L);
     p.T2 = static_cast<double>(static_cast<long double>(p.T) * p.T);
     p.T3 = static_cast<double>(static_cast<long double>(p.T2) * p.T);
     p.T4 = static_cast<double>(static_cast<long double>(p.T2) * p.T2);
     const MeanArguments a = MeanArgumentsAt(p);
     const PeriodicSums s = PeriodicSumsAt(a);
+    // 385000.56 km: the mean distance of chapter 47, to which the sum adds.
     return {static_cast<double>(a.Lp + s.L / 1e6L / kDegreesPerRadian),
             static_cast<double>(s.B / 1e6L / kDegreesPerRadian),
             static_cast<double>(385000.56L + s.R / 1000.0L)};
@@ -189,9 +193,11 @@ void MoonPositionUnchecked(DayStamp stamp, SkyPosition& result) {
     const double beta = ecliptic.Beta;
     const double delta = ecliptic.Delta;
 
+    // sin(parallax) = 6378.14 / delta, the Earth's equatorial radius in km
+    // (chapter 47).
     result.Parallax =
         static_cast<double>(ArcSine(static_cast<double>(6378.14L / delta)) * kDegreesPerRadian);
-    // 358473400 / delta is the semidiameter in seconds of arc.
+    // 358473400 / delta is the semidiameter in seconds of arc (chapter 55).
     result.Diameter = static_cast<double>(358473400.0L / delta * 2.0L / 3600.0L);
 
     const long double cosEps = std::cos(static_cast<long double>(kObliquityJ2000));

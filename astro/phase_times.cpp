@@ -90,6 +90,7 @@ bool PhaseOfLunationNumber(double kp, PhaseKind& kind) {
 // the quarters, W. The dynamical instant is taken as Universal Time.
 double PhaseInstant(double kp, PhaseKind kind) {
     const long double k = kp;
+    // Julian centuries from J2000.0, 1236.85 lunations each (eq. 49.3).
     const double t = static_cast<double>(k / 1236.85L);
     const double t2 = t * t;
     const double t3 = t2 * t;
@@ -107,6 +108,8 @@ double PhaseInstant(double kp, PhaseKind kind) {
     const MeanElements el{ReducedRadiansOfDegrees(mDeg), ReducedRadiansOfDegrees(mPrimeDeg),
                           ReducedRadiansOfDegrees(fDeg), ReducedRadiansOfDegrees(omegaDeg), e};
 
+    // The mean phase, eq. 49.1: the mean New Moon of 6 January 2000 (k = 0)
+    // and the mean synodic month.
     const double meanPhase =
         static_cast<double>(2451550.09765L + 29.530588853L * k + 0.0001337L * t2 -
                             0.00000015L * t3 + 0.00000000073L * t4);

@@ -1,5 +1,15 @@
 // Instants of New Moon, First Quarter, Full Moon and Last Quarter in a
-// calendar month (Meeus chapter 49), read as Universal Time.
+// calendar month (Meeus, Astronomical Algorithms, 2nd ed., chapter 49: the
+// mean phase eq. 49.1 in this program's coefficients, k by eq. 49.2 and T by
+// eq. 49.3, the mean elements eq. 49.4-49.7, the periodic terms of each
+// phase, W for the quarters and the additional corrections A1-A14).
+//
+// Time scale: the method gives the instant in TT (a Julian Ephemeris Day),
+// which is read as UT unchanged, so every instant comes TT - UT late.
+// Accuracy, measured against the Swiss Ephemeris' apparent geocentric
+// conjunctions and quadratures of 1989-2050 (scripts/accuracy): 67 s late
+// on average, within 82 s of the true instant for 95% of them and 98 s at
+// most. Instants are cut to the whole second.
 #pragma once
 
 #include <array>

@@ -15,7 +15,8 @@ namespace {
 // A refinement stops once its correction is below this many days (43.2 s).
 constexpr long double kFractionTolerance = 0.0005L;
 
-// Sidereal degrees per solar day, for the sidereal time at a day fraction.
+// Sidereal degrees per solar day, for the sidereal time at a day fraction
+// (chapter 15).
 constexpr long double kSiderealDegreesPerDay = 360.985647L;
 
 // Standard altitude of the Moon from its horizontal parallax, degrees

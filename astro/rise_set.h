@@ -1,5 +1,16 @@
 // Rising and setting of the Moon (or any body given three daily positions)
-// on one UT day, by Meeus chapter 15.
+// on one UT day (Meeus, Astronomical Algorithms, 2nd ed., chapter 15: the
+// hour angle eq. 15.1, the day fractions of transit, rise and set eq. 15.2,
+// refined by interpolation eq. 3.3; the Moon's standard altitude
+// 0.7275 parallax - 0 deg 34').
+//
+// Time scale: UT, the Moon's positions taken with UT for TT.
+// Accuracy, measured against the Swiss Ephemeris' rise and set of the upper
+// limb with standard refraction over 1989-2050 (scripts/accuracy): at places
+// from 34 S to 52.5 N within 13 s for 95% of the events and 31 s at most (a
+// refinement stops once its correction is below 43.2 s); at 65 N within 33 s
+// for 95%, while on days when the Moon skims the horizon an event can be
+// off by hours or missed. Times are cut to the whole second.
 #pragma once
 
 #include <cstdint>

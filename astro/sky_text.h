@@ -1,4 +1,7 @@
-// Right ascension and declination as the window shows them.
+// Right ascension and declination as the window shows them. The text adds no
+// error of its own beyond its rounding: half a hundredth of a minute of time
+// (0.075") in right ascension, half a tenth of a minute of arc (3") in
+// declination.
 #pragma once
 
 #include <string>

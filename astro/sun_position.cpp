@@ -38,13 +38,14 @@ void SunPosition(DayStamp stamp, SunCoordinates& result) {
     }
     using namespace vsop87;
     const double jd = JulianDayOfStamp(stamp);
+    // Julian millennia from J2000.0 (JD 2451545.0), the series' time unit.
     const double tau = static_cast<double>((static_cast<long double>(jd) - 2451545.0L) / 365250.0L);
     const long double tau1 = tau;
     const long double tau2 = tau1 * tau1;
     const long double tau3 = tau2 * tau1;
 
     // Heliocentric longitude and latitude of the Earth in radians, its
-    // distance from the Sun in AU.
+    // distance from the Sun in AU (the series are in units of 1e-8).
     const long double l = (SumSeries(kEarthL0, tau1) + SumSeries(kEarthL1, tau1) * tau1 +
                            SumSeries(kEarthL2, tau1) * tau2 + SumSeries(kEarthL3, tau1) * tau3) *
                           1e-8L;
@@ -65,7 +66,9 @@ void SunPosition(DayStamp stamp, SunCoordinates& result) {
     result.EclipticLatitude = static_cast<double>(beta * kDegreesPerRadian);
 
     // Rectangular ecliptic coordinates, then the rotation from the dynamical
-    // ecliptic of J2000.0 to the FK5 equator of J2000.0.
+    // ecliptic of J2000.0 to the FK5 equator of J2000.0 (chapter 26; the
+    // obliquity's cosine and sine, 0.917482137087 and 0.397776982902, with
+    // the small frame-tie terms).
     const long double x = r * std::cos(beta) * std::cos(theta);
     const long double y = r * std::cos(beta) * std::sin(theta);
     const long double z = r * std::sin(beta);

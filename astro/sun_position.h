@@ -1,5 +1,13 @@
 // The Sun's geometric geocentric position from the truncated VSOP87 Earth
-// series, J2000.0 ecliptic and FK5 equator (Meeus chapter 26, Appendix III).
+// series, J2000.0 ecliptic and FK5 equator (Meeus, Astronomical Algorithms,
+// 2nd ed.: the Earth's series of Appendix III, summed as in chapter 32; the
+// Sun's place and its rectangular FK5 coordinates as in chapters 25 and 26).
+//
+// Time scale: UT taken for TT, so the Sun lags by its motion during TT - UT
+// (about 2.8" for 67 s). Accuracy, measured against the Swiss Ephemeris'
+// geometric J2000.0 longitude over 1989-2050 (scripts/accuracy): 2.8" behind
+// on average, 4.1" at most. The engine uses the Sun only for the Moon's
+// elongation and phase, where this is far below what is shown.
 #pragma once
 
 #include "astro/time_base.h"

@@ -1,6 +1,10 @@
 // The engine's time base: day stamps in Universal Time, their Julian Day, and
-// Greenwich mean sidereal time. Every instant of the engine is UT, used
-// unchanged where the published methods ask for dynamical time.
+// Greenwich mean sidereal time (Meeus, Astronomical Algorithms, 2nd ed.,
+// chapter 7 for the Julian Day, chapter 12 for sidereal time).
+//
+// Time scale: every instant of the engine is UT, used unchanged where the
+// published methods ask for dynamical time (TT). TT - UT was 57 s in 1989 and
+// about 69 s in the 2020s; each routine says what that costs it.
 #pragma once
 
 #include "datetime/types.h"
@@ -19,7 +23,9 @@ bool IsValidDayStamp(DayStamp stamp);
 double JulianDayOfStamp(DayStamp stamp);
 
 // Mean sidereal time at Greenwich in degrees, 0..360 (IAU 1982, Meeus
-// chapter 12, eq. 12.4); -1.0 for an invalid stamp.
+// chapter 12, eq. 12.4); -1.0 for an invalid stamp. Exact to the expression
+// for the UT given: the Julian Day held as a double limits it to about a
+// thousandth of an arcsecond.
 double GreenwichSiderealTime(DayStamp stamp);
 
 }  // namespace astro

@@ -1,6 +1,14 @@
 // The Sun's selenographic co-longitude by the table method, and the
 // selenographic longitudes of the sunrise and sunset terminators derived
 // from it. Longitudes count positive to the east; all values in degrees.
+//
+// Time scale: UT, taken by its calendar date and whole hour only.
+// Accuracy, measured against the precise engine's colongitude (ephemeris/,
+// itself within 0.004 degree of a JPL-based reference) at every fifth hour of
+// 1989-2050 (scripts/accuracy): at the whole hour within 0.25 degree for 95%
+// of the hours and 0.40 at most. Within the hour the co-longitude moves on by
+// about half a degree, which the method leaves out: just before the next hour
+// the figure is 0.52 degree behind on average and 0.91 at most.
 #pragma once
 
 #include <optional>
