@@ -25,7 +25,12 @@ struct MoonExample {
     const char* elongation;
 };
 
+// The reference figures given for this engine: the series as truncated here,
+// UT as the time argument, no nutation. The first row is the instant of
+// Meeus example 47.a (12 April 1992, 0h), whose parallax 0.991990 the book
+// prints as well. The New Moon of 6 June 2024 fell at 12:37:41 UT (PyEphem).
 TEST(MoonPosition, PublishedExamples) {
+    // clang-format off
     const MoonExample examples[] = {
         // 12 April 1992, 0h UT, waxing.
         {{143277, 0}, "134.683230", "13.768770", "0.676567", "0.540572", "0.991990", "110.679140"},
@@ -37,6 +42,7 @@ TEST(MoonPosition, PublishedExamples) {
         {{155020, 43200}, "", "", "-0.0015305", "", "", "-4.484154"},
         {{155020, 46800}, "", "", "0.0015674", "", "", "4.537907"},
     };
+    // clang-format on
     for (const MoonExample& e : examples) {
         SCOPED_TRACE(testing::Message() << "stamp " << e.stamp.Day << ", " << e.stamp.Secs);
         SkyPosition moon;

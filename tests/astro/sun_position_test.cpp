@@ -25,28 +25,22 @@ struct SunExample {
     const char* latitude;
 };
 
+// The reference figures given for this engine: the truncated series, UT as
+// the time argument, geometric J2000.0 coordinates. The Swiss Ephemeris'
+// geometric J2000.0 longitude differs from them by 2.8" on average
+// (scripts/accuracy).
 TEST(SunPosition, PublishedExamples) {
+    // clang-format off
     const SunExample examples[] = {
         // 13 October 1992, 0h UT; the longitude is about 0.10 degree above
         // that of the equinox of date because the frame stays at J2000.0.
-        {{143461, 0},
-         "-0.93739562",
-         "-0.31316864",
-         "-0.13577954",
-         "0.99760775",
-         "200.00825573",
-         "-0.00022102"},
-        {{146097, 43200},
-         "0.17713498",
-         "-0.88742821",
-         "-0.38474344",
-         "0.98332758",
-         "280.37784210",
-         "0.00018935"},  // J2000.0
+        {{143461, 0}, "-0.93739562", "-0.31316864", "-0.13577954", "0.99760775", "200.00825573", "-0.00022102"},
+        {{146097, 43200}, "0.17713498", "-0.88742821", "-0.38474344", "0.98332758", "280.37784210", "0.00018935"}, // J2000.0
         // 1 January 1600: far from 2000 the latitude on the fixed ecliptic grows.
         {{0, 0}, "", "", "", "", "", "-0.04928120"},
         {{876581, 86399}, "", "", "", "0.98738199", "251.54199977", ""},  // end of 3999
     };
+    // clang-format on
     for (const SunExample& e : examples) {
         SCOPED_TRACE(testing::Message() << "stamp " << e.stamp.Day << ", " << e.stamp.Secs);
         SunCoordinates sun;

@@ -47,10 +47,11 @@ struct SiderealCase {
 
 TEST(GreenwichSiderealTime, PublishedExamples) {
     const SiderealCase cases[] = {
-        {{146097, 43200}, "280.46061837"},  // J2000.0, T = 0
-        {{141448, 0}, "197.6931951"},       // 10 April 1987, 0h UT: 13h 10m 46.37s
-        // 19h 21m 00s UT the same day; these digits need the Julian Day as a
-        // double before the polynomial.
+        {{146097, 43200}, "280.46061837"},  // J2000.0, T = 0: the constant of eq. 12.4
+        {{141448, 0}, "197.6931951"},       // Meeus example 12.a: 13h 10m 46.37s
+        // Meeus example 12.b, 19h 21m 00s UT the same day (the book prints
+        // 128.7378734); these digits need the Julian Day as a double before
+        // the polynomial.
         {{141448, 69660}, "128.7378732"},
     };
     for (const SiderealCase& c : cases) {

@@ -21,15 +21,20 @@ struct Example {
     double correction, c, sunrise, sunset;
 };
 
+// Each row worked by hand from the table rows of its date, in the order year,
+// month, day, hour; e.g. 29 February 2000 12h: Mean 201.76 + 5.72 + 353.53 +
+// 6.10 = 567.11, Anomaly 1.0 + 25.6 + 28.6 + 0.5 = 55.7, row 6 (-1.7), C =
+// 565.41 - 360.
 TEST(CoLongitudeByTables, GivesTheWorkedExamples) {
+    // clang-format off
     const Example examples[] = {
         {"1 Jan 1989 00h", 1989, 1, 1, 0, 191.51, 357.9, 0, 0.0, 191.51, 168.49, -11.51},
-        {"29 Feb 2000 12h, leap February row", 2000, 2, 29, 12, 567.11, 55.7, 6, -1.7, 205.41,
-         154.59, -25.41},
+        {"29 Feb 2000 12h, leap February row", 2000, 2, 29, 12, 567.11, 55.7, 6, -1.7, 205.41, 154.59, -25.41},
         {"15 Mar 2020 23h", 2020, 3, 15, 23, 888.97, 70.7, 7, -1.8, 167.17, -167.17, 12.83},
         {"2 Jan 1989 06h", 1989, 1, 2, 6, 206.75, 359.1, 0, 0.0, 206.75, 153.25, -26.75},
         {"13 Jan 1989 12h", 1989, 1, 13, 12, 343.9, 370.2, 1, -0.4, 343.5, 16.5, -163.5},
     };
+    // clang-format on
     for (const Example& e : examples) {
         const auto f = CoLongitudeByTables(e.year, e.month, e.day, e.hour);
         ASSERT_TRUE(f.has_value()) << e.what;

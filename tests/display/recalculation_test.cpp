@@ -69,7 +69,8 @@ TEST(RecalculateTexts, FillsEveryLineFromTheUniversalTime) {
     EXPECT_EQ(texts.StatusBar1.toStdString(), "UTime: 04:00");
     EXPECT_TRUE(texts.Caption.startsWith(QStringLiteral("Selvar: ")));
     // August's events in local time; the picked local date is that of the
-    // New Moon (20:13 on 31 July local, 03:13 UT on 1 August).
+    // New Moon (20:13 on 31 July local, 03:13 UT on 1 August; PyEphem gives
+    // 03:11:54 UT, the engine's instants coming TT - UT late).
     EXPECT_EQ(texts.lblNewMoon.toStdString(), "31/07/2019 @ 20:13   -   30/08/2019 @ 03:38");
     EXPECT_EQ(texts.lblMoonPhase.toStdString(), "New Moon ");
     EXPECT_TRUE(texts.lblMoonRise.startsWith(QStringLiteral("Moonrise: ")));

@@ -115,29 +115,20 @@ struct EngineCase {
     const char* PhaseName;
 };
 
+// The lines as the engine gives them, in the zone's local time by the tz
+// database. Checked against PyEphem 4.1: every instant lies 0.5 to 2 minutes
+// after PyEphem's (the engine's instants come TT - UT late, phase_times.h),
+// e.g. the full moons of 1 and 31 August 2023 at 18:31:36 and 01:35:33 UT.
+// clang-format off
 const EngineCase kEngineCases[] = {
-    {"two full moons; evening of the second one's date", "Europe/London", Ut(2023, 8, 31, 21, 0),
-     Day(2023, 8, 31), "16/08/2023 @ 10:39 local time", "24/08/2023 @ 10:58 local time",
-     "01/08/2023 @ 19:32   -   31/08/2023 @ 02:36", "08/08/2023 @ 11:29 local time", "Full Moon "},
-    {"hours before the full moon on its date", "Europe/London", Ut(2023, 8, 1, 5, 0),
-     Day(2023, 8, 1), "16/08/2023 @ 10:39 local time", "24/08/2023 @ 10:58 local time",
-     "01/08/2023 @ 19:32   -   31/08/2023 @ 02:36", "08/08/2023 @ 11:29 local time", "Full Moon "},
-    {"the day before a full moon", "Europe/London", Ut(2023, 8, 30, 11, 0), Day(2023, 8, 30),
-     "16/08/2023 @ 10:39 local time", "24/08/2023 @ 10:58 local time",
-     "01/08/2023 @ 19:32   -   31/08/2023 @ 02:36", "08/08/2023 @ 11:29 local time",
-     "Waxing Gibbous"},
-    {"February 2018 has no full moon", "Europe/London", Ut(2018, 2, 10, 12, 0), Day(2018, 2, 10),
-     "15/02/2018 @ 21:06 local time", "23/02/2018 @ 08:10 local time", "(none)",
-     "07/02/2018 @ 15:55 local time", "Waning Crescent"},
-    {"last evening of July west of Greenwich: UT is in August", "America/Los_Angeles",
-     Ut(2019, 8, 1, 4, 0), Day(2019, 7, 31), "31/07/2019 @ 20:13   -   30/08/2019 @ 03:38",
-     "07/08/2019 @ 10:32 local time", "15/08/2019 @ 05:30 local time",
-     "23/08/2019 @ 07:57 local time", "New Moon "},
-    {"the same local date earlier: UT is still in July", "America/Los_Angeles",
-     Ut(2019, 7, 31, 19, 0), Day(2019, 7, 31), "02/07/2019 @ 12:17 local time",
-     "09/07/2019 @ 03:55 local time", "16/07/2019 @ 14:39 local time",
-     "24/07/2019 @ 18:19 local time", "Waning Crescent"},
+    {"two full moons; evening of the second one's date", "Europe/London", Ut(2023, 8, 31, 21, 0), Day(2023, 8, 31), "16/08/2023 @ 10:39 local time", "24/08/2023 @ 10:58 local time", "01/08/2023 @ 19:32   -   31/08/2023 @ 02:36", "08/08/2023 @ 11:29 local time", "Full Moon "},
+    {"hours before the full moon on its date", "Europe/London", Ut(2023, 8, 1, 5, 0), Day(2023, 8, 1), "16/08/2023 @ 10:39 local time", "24/08/2023 @ 10:58 local time", "01/08/2023 @ 19:32   -   31/08/2023 @ 02:36", "08/08/2023 @ 11:29 local time", "Full Moon "},
+    {"the day before a full moon", "Europe/London", Ut(2023, 8, 30, 11, 0), Day(2023, 8, 30), "16/08/2023 @ 10:39 local time", "24/08/2023 @ 10:58 local time", "01/08/2023 @ 19:32   -   31/08/2023 @ 02:36", "08/08/2023 @ 11:29 local time", "Waxing Gibbous"},
+    {"February 2018 has no full moon", "Europe/London", Ut(2018, 2, 10, 12, 0), Day(2018, 2, 10), "15/02/2018 @ 21:06 local time", "23/02/2018 @ 08:10 local time", "(none)", "07/02/2018 @ 15:55 local time", "Waning Crescent"},
+    {"last evening of July west of Greenwich: UT is in August", "America/Los_Angeles", Ut(2019, 8, 1, 4, 0), Day(2019, 7, 31), "31/07/2019 @ 20:13   -   30/08/2019 @ 03:38", "07/08/2019 @ 10:32 local time", "15/08/2019 @ 05:30 local time", "23/08/2019 @ 07:57 local time", "New Moon "},
+    {"the same local date earlier: UT is still in July", "America/Los_Angeles", Ut(2019, 7, 31, 19, 0), Day(2019, 7, 31), "02/07/2019 @ 12:17 local time", "09/07/2019 @ 03:55 local time", "16/07/2019 @ 14:39 local time", "24/07/2019 @ 18:19 local time", "Waning Crescent"},
 };
+// clang-format on
 
 TEST(ShowPhaseLines, LinesOfTheUniversalMonthInLocalTime) {
     for (const EngineCase& c : kEngineCases) {

@@ -28,6 +28,12 @@ const QStringList kLondonArguments{
     "--date", "2021-03-05",  "--time", "14:23",      "--zone", "Europe/London", "--locale",
     "en_GB",  "--longitude", "-0.1",   "--latitude", "51.5",   "--decimals",    "1"};
 
+// The program's output, checked independently: the co-longitude by hand from
+// the tables (104.80 + 359.25 + 60.95 + 7.11 = 532.11, anomaly 60.3, row 6
+// -1.7, 170.41); with PyEphem 4.1, the Moon's apparent place 16h 30m 26.6s
+// -21 deg 17' 44", rise 00:50:31 and set 09:32:13 UT, the principal phases at
+// 10:21:08, 14:40:23, 18:48:09 and 01:30:12 UT, each within the engine's
+// stated accuracy (astro/*.h).
 const char kLondonText[] =
     "Caption: Selvar: 170.4\n"
     "lblDate: Local Date: (dd/MM/yyyy)\n"
