@@ -67,10 +67,7 @@ long double CosineSum(std::span<const phase_terms::ElementTerm> terms, const Mea
 // Which phase a lunation number kp stands for, from its fractional part;
 // false when it is none of the four.
 bool PhaseOfLunationNumber(double kp, PhaseKind& kind) {
-    double f = kp - std::trunc(kp);
-    if (f < 0.0) {
-        f += 1.0;
-    }
+    const double f = static_cast<double>(ReduceToOneTurn(kp, 1.0L));
     if (f < 0.01) {
         kind = pkNewMoon;
     } else if (std::fabs(f - 0.25) < 0.01) {
@@ -217,7 +214,7 @@ double InstantOfKind(const LunationInstants& lunation, PhaseKind kind) {
 // Seconds after midnight of a Julian Day, whose fraction counts from noon;
 // truncated, not rounded.
 DaySeconds SecondsOfJulianDay(double jd) {
-    const long double fraction = jd - std::trunc(jd);
+    const long double fraction = SignedFraction(jd);
     auto secs = static_cast<DaySeconds>((fraction + 0.5L) * 86400.0L);
     if (secs >= datetime::kSecondsPerDay) {
         secs -= datetime::kSecondsPerDay;
