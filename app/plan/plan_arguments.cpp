@@ -341,8 +341,8 @@ QString PlanUsage() {
         "  --help              this text\n"
         "\n"
         "Times are local, in ISO 8601 with the offset in csv and json. Exit status: 0\n"
-        "success, also when nothing is found; 1 an unreadable stored setting; 2 a bad\n"
-        "argument or an unknown feature.\n");
+        "success, also when nothing is found; 1 an unreadable stored setting or a\n"
+        "result that cannot be written; 2 a bad argument or an unknown feature.\n");
 }
 
 }  // namespace plan

@@ -12,10 +12,17 @@ void PrintError(std::FILE* err, const QString& message) {
     std::fprintf(err, "selvar-plan: %s\n", message.toUtf8().constData());
 }
 
-bool Write(std::FILE* out, const QByteArray& bytes) {
-    return std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), out) ==
-               static_cast<std::size_t>(bytes.size()) &&
-           std::fflush(out) == 0;
+// Writes the result; a result that cannot be written in full (a full disk,
+// a closed pipe) is a failure, said on `err`, never a silent success.
+int Write(std::FILE* out, std::FILE* err, const QByteArray& bytes) {
+    const bool written = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()),
+                                     out) == static_cast<std::size_t>(bytes.size()) &&
+                         std::fflush(out) == 0;
+    if (!written) {
+        PrintError(err, QStringLiteral("cannot write the result to standard output"));
+        return kExitFailure;
+    }
+    return kExitSuccess;
 }
 
 }  // namespace
@@ -30,7 +37,7 @@ int RunPlan(const PlanOptions& options, const QDateTime& now, std::FILE* out, st
     } catch (const platform::ERegistryException& e) {
         PrintError(
             err, QStringLiteral("the stored place cannot be read: ") + QString::fromUtf8(e.what()));
-        return kExitStoredSettingUnreadable;
+        return kExitFailure;
     }
     const OutputStyle style{options.Zone, options.Locale};
 
@@ -48,8 +55,7 @@ int RunPlan(const PlanOptions& options, const QDateTime& now, std::FILE* out, st
         planner::TonightList list = planner::FindTonight(
             planner::LunarFeatureCatalogue().Features(), TonightSearchOf(query, now));
         const TonightResult result = TonightResultOf(query, std::move(list), options.Locale);
-        Write(out, WriteTonight(options.Format, result, style));
-        return kExitSuccess;
+        return Write(out, err, WriteTonight(options.Format, result, style));
     }
 
     PlanQuery query;
@@ -92,8 +98,7 @@ int RunPlan(const PlanOptions& options, const QDateTime& now, std::FILE* out, st
     query.Limit = options.Limit;
     planner::TerminatorSearchResult found = planner::FindTerminatorWindows(SearchOf(query));
     const WindowsResult result = WindowsResultOf(query, std::move(found.Windows), options.Locale);
-    Write(out, WriteWindows(options.Format, result, style));
-    return kExitSuccess;
+    return Write(out, err, WriteWindows(options.Format, result, style));
 }
 
 }  // namespace plan

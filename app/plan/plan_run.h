@@ -10,7 +10,8 @@
 namespace plan {
 
 inline constexpr int kExitSuccess = 0;
-inline constexpr int kExitStoredSettingUnreadable = 1;
+// The stored place cannot be read, or the result cannot be written.
+inline constexpr int kExitFailure = 1;
 inline constexpr int kExitBadArguments = 2;
 
 // The result goes to `out`, a message to `err` (one line, after

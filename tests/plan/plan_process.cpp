@@ -10,7 +10,7 @@ QString PlanProcess::PreferencesPath() const {
     return home_.filePath(QStringLiteral("config/Quillon/Selvar.ini"));
 }
 
-PlanRun PlanProcess::Run(const QStringList& arguments) const {
+PlanRun PlanProcess::Run(const QStringList& arguments, const QString& outputFile) const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home_.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
@@ -20,6 +20,9 @@ PlanRun PlanProcess::Run(const QStringList& arguments) const {
 
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (!outputFile.isEmpty()) {
+        process.setStandardOutputFile(outputFile);
+    }
     process.start(QStringLiteral(SELVAR_PLAN_PROGRAM), arguments);
     PlanRun run;
     if (!process.waitForStarted()) {

@@ -18,7 +18,8 @@ class PlanProcess {
   public:
     explicit PlanProcess(QString tz = QStringLiteral("UTC"));
 
-    PlanRun Run(const QStringList& arguments) const;
+    // Standard output goes to `outputFile` when one is named.
+    PlanRun Run(const QStringList& arguments, const QString& outputFile = QString()) const;
 
     // Where the program looks for the stored preferences in this environment.
     QString PreferencesPath() const;

@@ -120,6 +120,17 @@ TEST(PlanProgram, ABadArgumentOrFeatureIsStatusTwoInOneLine) {
     EXPECT_TRUE(help.Out.startsWith("Usage: selvar-plan (--feature NAME"));
 }
 
+// A result that cannot be written is a failure, not a silent success.
+TEST(PlanProgram, AResultThatCannotBeWrittenIsStatusOne) {
+    if (!QFile::exists(QStringLiteral("/dev/full"))) {
+        GTEST_SKIP() << "needs /dev/full, a file that is always full";
+    }
+    const PlanProcess plan;
+    const PlanRun run = plan.Run(kCopernicus, QStringLiteral("/dev/full"));
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Err.toStdString(), "selvar-plan: cannot write the result to standard output\n");
+}
+
 TEST(PlanProgram, ListsTonightsFeaturesLargestFirst) {
     const PlanProcess plan;
     const PlanRun run =

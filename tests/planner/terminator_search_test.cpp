@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@ struct Case {
     int Month;
     double Days;
 };
+
+// Test names and failures show the case's name, not its bytes.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 TerminatorSearch SearchOf(const Case& c) {
     TerminatorSearch search;
