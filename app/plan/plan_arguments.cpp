@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "app/command_line/argument_checks.h"
@@ -79,7 +80,8 @@ const ValueOption kValueOptions[] = {
                                    "360 (east positive) and latitude -90 to 90, got ") +
                     Quoted(value);
          }
-         options.Point = SelenographicPoint{pair->first, pair->second};
+         // East positive within -180..180: 200 east is 160 west.
+         options.Point = SelenographicPoint{std::remainder(pair->first, 360.0), pair->second};
          return QString();
      }},
     {"colongitude", "DEG", [](const QString& value, PlanOptions& options) {

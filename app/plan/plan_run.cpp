@@ -1,6 +1,7 @@
 #include "app/plan/plan_run.h"
 
 #include "app/plan/plan_query.h"
+#include "app/report/picked_date_time.h"
 #include "app/report/report_preferences.h"
 #include "planner/lunar_features_text.h"
 #include "platform/registry_key.h"
@@ -89,7 +90,8 @@ int RunPlan(const PlanOptions& options, const QDateTime& now, std::FILE* out, st
     query.Place = place;
     query.Zone = options.Zone;
     query.From = options.From.value_or(now.toTimeZone(options.Zone).date());
-    query.To = options.To.value_or(query.From.addYears(1));
+    query.To = options.To.value_or(
+        std::min(query.From.addYears(1), QDate(report::kLastReportYear, 12, 31)));
     if (query.To < query.From) {
         PrintError(err, QStringLiteral("--to: %1 is before the first date searched, %2")
                             .arg(query.To.toString(Qt::ISODate), query.From.toString(Qt::ISODate)));
