@@ -83,7 +83,7 @@ TEST(LocalIsoText, WritesTheLocalTimeWithTheZonesOffset) {
     EXPECT_EQ(FixedText(-0.006, 2).toStdString(), "-0.01");
 }
 
-TEST(WindowsCsv, HasTheIssuesColumnsAndOneLineAWindow) {
+TEST(WindowsCsv, HasTheJsonKeysAsColumnsAndOneLineAWindow) {
     EXPECT_EQ(WindowsCsv(Copernicus(), kBerlin).toStdString(),
               "start,end,sun_height_start_deg,sun_height_end_deg,colongitude_start_deg,"
               "colongitude_end_deg,moon_altitude_max_deg,illuminated_fraction\n"
