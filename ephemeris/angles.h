@@ -14,13 +14,23 @@ inline constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 inline constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 inline constexpr double kRadiansPerArcsecond = kRadiansPerDegree / 3600.0;
 
-// x reduced into 0 <= x < 360 (degrees).
+// x reduced into 0 <= x < 360 (degrees). The same value as fmod gives (then
+// moved into one turn, and +0 for -0) at a fraction of its cost: 360 times a
+// whole number is exact, and so is its difference from x, which lies within a
+// factor of two of it (Sterbenz's lemma); the quotient's rounding is mended
+// after. Past 1e15 degrees the product would round, and fmod does the work.
 inline double ReducedDegrees(double degrees) {
-    double reduced = std::fmod(degrees, 360.0);
+    if (!(std::fabs(degrees) < 1e15)) {
+        const double reduced = std::fmod(degrees, 360.0);
+        return reduced < 0.0 ? (reduced + 360.0 >= 360.0 ? 0.0 : reduced + 360.0) : reduced;
+    }
+    double reduced = degrees - 360.0 * std::floor(degrees / 360.0);
     if (reduced < 0.0) {
         reduced += 360.0;
+    } else if (reduced >= 360.0) {
+        reduced -= 360.0;
     }
-    // fmod can round up to a whole turn; a NaN stays a NaN.
+    // A tiny negative x rounds up to a whole turn; a NaN stays a NaN.
     return reduced >= 360.0 ? 0.0 : reduced;
 }
 

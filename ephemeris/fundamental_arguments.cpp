@@ -28,14 +28,6 @@ FundamentalArguments FundamentalArgumentsAt(double t) {
     return a;
 }
 
-namespace {
-
-SinCos Sum(SinCos a, SinCos b) {
-    return {a.sin * b.cos + a.cos * b.sin, a.cos * b.cos - a.sin * b.sin};
-}
-
-}  // namespace
-
 ArgumentMultiples::Row ArgumentMultiples::MultiplesOf(double angle) {
     Row row{};
     constexpr auto kZero = static_cast<std::size_t>(kMaxMultiple);
@@ -57,15 +49,6 @@ ArgumentMultiples::ArgumentMultiples(const FundamentalArguments& a)
     const SinCos one = SinCosOf(a.Omega);
     const SinCos two = Sum(one, one);
     omega_ = {SinCos{-two.sin, two.cos}, SinCos{-one.sin, one.cos}, SinCos{0.0, 1.0}, one, two};
-}
-
-SinCos ArgumentMultiples::Of(int d, int m, int mp, int f, int om) const {
-    const auto at = [](int k) { return static_cast<std::size_t>(k + kMaxMultiple); };
-    SinCos value = Sum(Sum(d_[at(d)], m_[at(m)]), Sum(mp_[at(mp)], f_[at(f)]));
-    if (om != 0) {
-        value = Sum(value, omega_[static_cast<std::size_t>(om + kMaxOmegaMultiple)]);
-    }
-    return value;
 }
 
 }  // namespace ephemeris

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "ephemeris/angles.h"
 
@@ -39,10 +40,23 @@ class ArgumentMultiples {
     explicit ArgumentMultiples(const FundamentalArguments& arguments);
 
     // sin and cos of d*D + m*M + mp*M' + f*F + om*Omega; every multiplier
-    // must lie in its range (the tables of the engine do).
-    SinCos Of(int d, int m, int mp, int f, int om = 0) const;
+    // must lie in its range (the tables of the engine do). Inline: the
+    // series call it for every term.
+    SinCos Of(int d, int m, int mp, int f, int om = 0) const {
+        const auto at = [](int k) { return static_cast<std::size_t>(k + kMaxMultiple); };
+        SinCos value = Sum(Sum(d_[at(d)], m_[at(m)]), Sum(mp_[at(mp)], f_[at(f)]));
+        if (om != 0) {
+            value = Sum(value, omega_[static_cast<std::size_t>(om + kMaxOmegaMultiple)]);
+        }
+        return value;
+    }
 
   private:
+    // sin and cos of a + b from those of a and b.
+    static SinCos Sum(SinCos a, SinCos b) {
+        return {a.sin * b.cos + a.cos * b.sin, a.cos * b.cos - a.sin * b.sin};
+    }
+
     using Row = std::array<SinCos, 2 * kMaxMultiple + 1>;
     static Row MultiplesOf(double angle);
 

@@ -38,6 +38,21 @@ EclipticPosition MoonEclipticPosition(const FundamentalArguments& arguments,
                                       const ArgumentMultiples& multiples,
                                       MoonSeriesRows rows = kFullMoonSeries);
 
+// A longitude and how fast it changes: radians, radians per day.
+struct LongitudeAndRate {
+    double longitude = 0.0;  // 0..2 pi
+    double rate = 0.0;
+};
+
+// The Moon's longitude exactly as MoonEclipticPosition sums it (table 47.A
+// and the additive terms, mean equinox of the date, with light time) and its
+// derivative, each row's cosine times the rate of its argument: what a Newton
+// step needs to find when the longitude takes a value. Only the longitude's
+// terms are summed. The rate is the series' own to about 1e-7 of itself (the
+// rates of the arguments leave out their terms in T and beyond).
+LongitudeAndRate MoonLongitudeAndRate(const FundamentalArguments& arguments,
+                                      const ArgumentMultiples& multiples);
+
 // The Moon's mean radius (IAU), km, and the Earth's equatorial radius, km.
 inline constexpr double kMoonRadiusKm = 1737.4;
 inline constexpr double kEarthEquatorialRadiusKm = 6378.14;

@@ -18,6 +18,11 @@ namespace ephemeris {
 // equinox of the date, with aberration (without nutation); distance in AU.
 EclipticPosition SunEclipticPosition(double t);
 
+// The Sun's longitude as SunEclipticPosition gives it and its rate (radians,
+// radians per day, the derivative of the same series): for solving for an
+// instant when the longitude takes a value.
+LongitudeAndRate SunLongitudeAndRate(double t);
+
 inline constexpr double kKmPerAu = 149597870.7;
 
 }  // namespace ephemeris
