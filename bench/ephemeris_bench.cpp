@@ -1,5 +1,6 @@
 // The precise engine: every figure of one instant, rise/transit/set of one
-// local date, the planner's cheap evaluation and the next four phases.
+// local date, the planner's cheap evaluation, the phases, and what the
+// Details window asks for at once.
 #include <benchmark/benchmark.h>
 
 #include "ephemeris/ephemeris.h"
@@ -44,5 +45,26 @@ void NextFourPhases(benchmark::State& state) {
     }
 }
 BENCHMARK(NextFourPhases)->Unit(benchmark::kMicrosecond);
+
+void PreviousNewMoon(benchmark::State& state) {
+    double jd = ephemeris::JulianDay(2024, 6, 6, 21);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ephemeris::PreviousNewMoonUt(jd));
+        jd += 1.37;
+    }
+}
+BENCHMARK(PreviousNewMoon)->Unit(benchmark::kMicrosecond);
+
+// What the Details window asks for one instant: every figure, the age among
+// them, and the next four phases.
+void DetailsWithNextPhasesOfOneInstant(benchmark::State& state) {
+    double jd = ephemeris::JulianDay(2024, 6, 6, 21);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ephemeris::ObservingDetailsAt(jd, kPlace));
+        benchmark::DoNotOptimize(ephemeris::NextPhases(jd));
+        jd += 1.37;
+    }
+}
+BENCHMARK(DetailsWithNextPhasesOfOneInstant)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

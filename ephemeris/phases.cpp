@@ -17,7 +17,21 @@ namespace ephemeris {
 namespace {
 
 constexpr double kSynodicMonth = 29.530588861;
+constexpr double kFirstMeanNewMoon = 2451550.09766;  // JDE, lunation 0 (2000 January 6)
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// The periodic terms move a phase by less than 0.88 day from its mean
+// instant (their amplitudes add up to that with E as large as it gets back to
+// JD 0), and the refinement moves it by seconds: a day bounds both.
+constexpr double kLargestDistanceFromMean = 1.0;
+
+// The weight of the series' instant in the combined one. Two estimates whose
+// errors are nearly independent (correlation 0.10) are best weighted by the
+// inverse of their variances, allowing for the correlation: with the standard
+// deviations measured against a JPL-based ephemeris over 1900-2100, 4.7 s for
+// the series and 5.4 s for the refinement, that weight is 0.57 (0.58 from the
+// 20th century alone, 0.57 from the 21st).
+constexpr double kSeriesWeight = 0.57;
 
 // Instants between about 4700 BC and 22000 AD: the lunation numbers stay
 // small integers there (the theory itself is meant for some centuries).
@@ -25,33 +39,74 @@ bool IsInPhaseRange(double jd_ut) {
     return jd_ut > 0.0 && jd_ut < 1e7;
 }
 
-// A lunation number two lunations before an instant, counted from the New
-// Moon of 2000 January 6.
-long LunationBefore(double jd_ut) {
-    return static_cast<long>(std::floor((jd_ut - 2451550.1) / kSynodicMonth)) - 2;
+// The mean phase of eq. 49.1 (JDE) at a lunation number k that includes
+// the kind's quarter; t = k / 1236.85.
+double MeanPhaseTt(double k, double t) {
+    const double t2 = t * t;
+    return kFirstMeanNewMoon + kSynodicMonth * k + 0.00015437 * t2 - 0.000000150 * t2 * t +
+           0.00000000073 * t2 * t2;
+}
+
+double MeanPhaseTt(long lunation, PhaseKind kind) {
+    const double k = static_cast<double>(lunation) + 0.25 * static_cast<double>(kind);
+    return MeanPhaseTt(k, k / 1236.85);
+}
+
+// The first lunation whose mean phase of a kind falls after an instant (TT).
+long FirstLunationWithMeanPhaseAfter(double jd_tt, PhaseKind kind) {
+    const double quarter = 0.25 * static_cast<double>(kind);
+    auto lunation =
+        static_cast<long>(std::floor((jd_tt - kFirstMeanNewMoon) / kSynodicMonth - quarter) + 1.0);
+    // The terms in T^2 and beyond shift the mean phase from the linear
+    // estimate by a fraction of a day near 2000 and by days at the ends of
+    // the range: a step or two settles it.
+    while (MeanPhaseTt(lunation, kind) <= jd_tt) {
+        ++lunation;
+    }
+    while (MeanPhaseTt(lunation - 1, kind) > jd_tt) {
+        --lunation;
+    }
+    return lunation;
 }
 
 template <std::size_t N>
-double PeriodicSum(const std::array<detail::PhaseTerm, N>& terms, double e, double m, double mp,
-                   double f, double om, bool cosine) {
+double PeriodicSum(const std::array<detail::PhaseTerm, N>& terms,
+                   const ArgumentMultiples& multiples, double e, bool cosine) {
     double sum = 0.0;
     for (const auto& term : terms) {
-        const double argument = term.kM * m + term.kMp * mp + term.kF * f + term.kOm * om;
+        const SinCos argument = multiples.Of(0, term.kM, term.kMp, term.kF, term.kOm);
         const double factor = term.e_power == 2 ? e * e : (term.e_power == 1 ? e : 1.0);
-        sum += term.coef * factor * (cosine ? std::cos(argument) : std::sin(argument));
+        sum += term.coef * factor * (cosine ? argument.cos : argument.sin);
     }
     return sum;
 }
 
-// The apparent elongation in longitude of the Moon from the Sun at a TT
-// instant, radians 0..2 pi. The nutation is the same for both and drops out.
-double ElongationInLongitude(double jd_tt) {
-    const double t = (jd_tt - kJ2000) / kDaysPerJulianCentury;
+// The chapter 49 instant and one Newton step on the apparent elongation in
+// longitude of the chapter 47 Moon from the chapter 25 Sun, both TT. The
+// nutation is the same for both bodies and drops out. The step starts within
+// half a minute of the root, and the elongation's second derivative (0.006
+// radian per day squared at most) leaves it within a millisecond.
+struct PhaseEstimates {
+    double series_tt = 0.0;
+    double refined_tt = 0.0;
+};
+
+PhaseEstimates EstimatesOf(long lunation, PhaseKind kind) {
+    PhaseEstimates estimates;
+    estimates.series_tt = PhaseInstantTtByTheSeries(lunation, kind);
+    const double t = (estimates.series_tt - kJ2000) / kDaysPerJulianCentury;
     const FundamentalArguments arguments = FundamentalArgumentsAt(t);
-    const ArgumentMultiples multiples(arguments);
-    const EclipticPosition moon = MoonEclipticPosition(arguments, multiples);
-    const EclipticPosition sun = SunEclipticPosition(t);
-    return ReducedRadians(moon.longitude - sun.longitude);
+    const LongitudeAndRate moon = MoonLongitudeAndRate(arguments, ArgumentMultiples(arguments));
+    const LongitudeAndRate sun = SunLongitudeAndRate(t);
+    const double target = 0.5 * kPi * static_cast<double>(kind);
+    const double error = std::remainder(moon.longitude - sun.longitude - target, kTwoPi);
+    estimates.refined_tt = estimates.series_tt - error / (moon.rate - sun.rate);
+    return estimates;
+}
+
+double CombinedTt(long lunation, PhaseKind kind) {
+    const PhaseEstimates estimates = EstimatesOf(lunation, kind);
+    return kSeriesWeight * estimates.series_tt + (1.0 - kSeriesWeight) * estimates.refined_tt;
 }
 
 }  // namespace
@@ -76,29 +131,31 @@ double PhaseInstantTtByTheSeries(long lunation, PhaseKind kind) {
     const double t2 = t * t;
     const double t3 = t2 * t;
     const double t4 = t2 * t2;
-    const double jde =
-        2451550.09766 + kSynodicMonth * k + 0.00015437 * t2 - 0.000000150 * t3 + 0.00000000073 * t4;
+    const double jde = MeanPhaseTt(k, t);
     const double e = 1.0 - 0.002516 * t - 0.0000074 * t2;
-    const double m = RadiansOfDegrees(2.5534 + 29.10535670 * k - 0.0000014 * t2 - 0.00000011 * t3);
-    const double mp = RadiansOfDegrees(201.5643 + 385.81693528 * k + 0.0107582 * t2 +
-                                       0.00001238 * t3 - 0.000000058 * t4);
-    const double f = RadiansOfDegrees(160.7108 + 390.67050284 * k - 0.0016118 * t2 -
-                                      0.00000227 * t3 + 0.000000011 * t4);
-    const double om =
+    FundamentalArguments arguments;
+    arguments.M = RadiansOfDegrees(2.5534 + 29.10535670 * k - 0.0000014 * t2 - 0.00000011 * t3);
+    arguments.Mp = RadiansOfDegrees(201.5643 + 385.81693528 * k + 0.0107582 * t2 + 0.00001238 * t3 -
+                                    0.000000058 * t4);
+    arguments.F = RadiansOfDegrees(160.7108 + 390.67050284 * k - 0.0016118 * t2 - 0.00000227 * t3 +
+                                   0.000000011 * t4);
+    arguments.Omega =
         RadiansOfDegrees(124.7746 - 1.56375588 * k + 0.0020672 * t2 + 0.00000215 * t3);
+    // The terms' arguments from one sine and cosine of each angle.
+    const ArgumentMultiples multiples(arguments);
 
     double correction = 0.0;
     switch (kind) {
         case PhaseKind::NewMoon:
-            correction = PeriodicSum(detail::kNewMoonTerms, e, m, mp, f, om, false);
+            correction = PeriodicSum(detail::kNewMoonTerms, multiples, e, false);
             break;
         case PhaseKind::FullMoon:
-            correction = PeriodicSum(detail::kFullMoonTerms, e, m, mp, f, om, false);
+            correction = PeriodicSum(detail::kFullMoonTerms, multiples, e, false);
             break;
         case PhaseKind::FirstQuarter:
         case PhaseKind::LastQuarter: {
-            const double w = PeriodicSum(detail::kQuarterW, e, m, mp, f, om, true);
-            correction = PeriodicSum(detail::kQuarterTerms, e, m, mp, f, om, false) +
+            const double w = PeriodicSum(detail::kQuarterW, multiples, e, true);
+            correction = PeriodicSum(detail::kQuarterTerms, multiples, e, false) +
                          (kind == PhaseKind::FirstQuarter ? w : -w);
             break;
         }
@@ -110,25 +167,16 @@ double PhaseInstantTtByTheSeries(long lunation, PhaseKind kind) {
     return jde + correction;
 }
 
+double PhaseInstantUt(long lunation, PhaseKind kind) {
+    return InstantFromTt(PhaseInstantTtByTheSeries(lunation, kind)).jd_ut;
+}
+
 double PhaseInstantRefinedUt(long lunation, PhaseKind kind) {
-    const double target = 0.5 * kPi * static_cast<double>(kind);
-    // Secant steps on the elongation, from the series' instant and one a
-    // minute later; two or three steps reach a millisecond.
-    double t0 = PhaseInstantTtByTheSeries(lunation, kind);
-    double f0 = std::remainder(ElongationInLongitude(t0) - target, kTwoPi);
-    double t1 = t0 + 1.0 / 1440.0;
-    double f1 = std::remainder(ElongationInLongitude(t1) - target, kTwoPi);
-    for (int step = 0; step < 4 && f1 != f0; ++step) {
-        const double t2 = t1 - f1 * (t1 - t0) / (f1 - f0);
-        t0 = t1;
-        f0 = f1;
-        t1 = t2;
-        if (std::fabs(t1 - t0) < 1e-8) {
-            break;
-        }
-        f1 = std::remainder(ElongationInLongitude(t1) - target, kTwoPi);
-    }
-    return InstantFromTt(t1).jd_ut;
+    return InstantFromTt(EstimatesOf(lunation, kind).refined_tt).jd_ut;
+}
+
+double PhaseInstantCombinedUt(long lunation, PhaseKind kind) {
+    return InstantFromTt(CombinedTt(lunation, kind)).jd_ut;
 }
 
 std::array<PhaseEvent, 4> NextPhases(double jd_ut) {
@@ -139,13 +187,17 @@ std::array<PhaseEvent, 4> NextPhases(double jd_ut) {
     if (!IsInPhaseRange(jd_ut)) {
         return events;
     }
+    const double jdTt = InstantFromUt(jd_ut).jd_tt;
     for (auto& event : events) {
-        long lunation = LunationBefore(jd_ut);
-        double instant = PhaseInstantUt(lunation, event.kind);
-        while (instant <= jd_ut) {
-            instant = PhaseInstantUt(++lunation, event.kind);
+        // Every earlier lunation's phase falls at least a day before its mean
+        // instant's bound, so this one is the next unless it fell at or
+        // before the instant; then the one after is a month later.
+        const long lunation =
+            FirstLunationWithMeanPhaseAfter(jdTt - kLargestDistanceFromMean, event.kind);
+        event.jd_ut = PhaseInstantCombinedUt(lunation, event.kind);
+        if (event.jd_ut <= jd_ut) {
+            event.jd_ut = PhaseInstantCombinedUt(lunation + 1, event.kind);
         }
-        event.jd_ut = instant;
     }
     std::sort(events.begin(), events.end(),
               [](const PhaseEvent& a, const PhaseEvent& b) { return a.jd_ut < b.jd_ut; });
@@ -156,16 +208,11 @@ double PreviousNewMoonUt(double jd_ut) {
     if (!IsInPhaseRange(jd_ut)) {
         return kNaN;
     }
-    long lunation = LunationBefore(jd_ut) + 3;
-    double instant = PhaseInstantUt(lunation, PhaseKind::NewMoon);
-    while (instant > jd_ut) {
-        instant = PhaseInstantUt(--lunation, PhaseKind::NewMoon);
-    }
-    return instant;
-}
-
-double PhaseInstantUt(long lunation, PhaseKind kind) {
-    return InstantFromTt(PhaseInstantTtByTheSeries(lunation, kind)).jd_ut;
+    const double jdTt = InstantFromUt(jd_ut).jd_tt;
+    const long lunation =
+        FirstLunationWithMeanPhaseAfter(jdTt + kLargestDistanceFromMean, PhaseKind::NewMoon) - 1;
+    const double instant = PhaseInstantCombinedUt(lunation, PhaseKind::NewMoon);
+    return instant <= jd_ut ? instant : PhaseInstantCombinedUt(lunation - 1, PhaseKind::NewMoon);
 }
 
 }  // namespace ephemeris

@@ -25,12 +25,17 @@ const char* PhaseName(PhaseKind kind);
 // 0.25, 0.5 or 0.75 to k).
 double PhaseInstantTtByTheSeries(long lunation, PhaseKind kind);
 
-// The chapter 49 instant in UT (Julian Day).
+// The chapter 49 instant as printed, in UT (Julian Day).
 double PhaseInstantUt(long lunation, PhaseKind kind);
 
 // The chapter 49 instant refined by solving for the apparent elongation in
-// longitude with the chapter 47 Moon and the chapter 25 Sun; Julian Day, UT.
+// longitude with the chapter 47 Moon and the chapter 25 Sun (one Newton step,
+// within a millisecond of the root); Julian Day, UT.
 double PhaseInstantRefinedUt(long lunation, PhaseKind kind);
+
+// The instant NextPhases and PreviousNewMoonUt hand out: the weighted mean
+// of the two above (0.57 the series, 0.43 the refinement); Julian Day, UT.
+double PhaseInstantCombinedUt(long lunation, PhaseKind kind);
 
 struct PhaseEvent {
     PhaseKind kind = PhaseKind::NewMoon;
