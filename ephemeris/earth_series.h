@@ -7,8 +7,9 @@
 // A cos(B + C tau) comes from it by angle addition with A cos B and A sin B,
 // taken once for all. Rates that agree to 0.006 radian per millennium (the
 // rounding of the print) count as one, the first printed (the most precise)
-// standing for them: that moves the Sun by less than 0.00002" over 1900-2100
-// and 0.003" over 1000-3000 (measured against the terms summed one by one).
+// standing for them. Against the terms summed one by one that moves the
+// Sun's longitude by less than 0.00002" over 1900-2100 (its latitude by
+// 0.0001", its distance by 1e-9 AU), and each by 0.003" over 1000-3000.
 #pragma once
 
 #include <array>
