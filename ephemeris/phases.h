@@ -3,12 +3,20 @@
 // terms, the quarter correction W and the fourteen planetary corrections,
 // every term as printed; the result is in TT (a Julian Ephemeris Day), and
 // Delta T is subtracted for UT.
-// Accuracy, every phase 1900-2100 against a JPL-based ephemeris in TT: 18.6 s
-// at most, 95% within 9.7 s, 3.8 s on average. Refining each instant to the
-// moment when the apparent longitudes of the chapter 47 Moon and the
-// chapter 25 Sun differ by 0, 90, 180 or 270 degrees does worse (29 s at
-// most: the chapter 47 longitude is off by up to 18"), so the series'
-// instants are the ones handed out; the refinement stays for comparison.
+// The instants handed out combine two estimates whose errors are nearly
+// independent (correlation 0.1): the series, and the instant when the
+// apparent longitudes of the chapter 47 Moon and the chapter 25 Sun differ
+// by 0, 90, 180 or 270 degrees. Both errors are the truncation of their
+// series: fitted on the series' own arguments, no row of the tables needs a
+// correction larger than the terms the tables leave out (3 s of time, 1" of
+// longitude), so the two are weighted by the inverse of their measured
+// variances (scripts/accuracy/harmonics.cpp).
+// Accuracy, every phase 1900-2100 against a JPL-based ephemeris (DE431):
+//   the weighted mean, handed out: 13.8 s at most, 95% within 7.5 s, 99%
+//     within 9.8 s, 0.9% of the phases beyond 10 s, 3.0 s on average;
+//   the series as printed: 18.6 s at most, 95% within 9.7 s, 4.5% beyond 10 s;
+//   the refinement alone: 29.3 s at most, 95% within 10.5 s, 6.2% beyond
+//     10 s (the chapter 47 longitude is off by up to 18", rms 2.7").
 #pragma once
 
 #include <array>
@@ -47,8 +55,8 @@ struct PhaseEvent {
 // the instants are NaN.
 std::array<PhaseEvent, 4> NextPhases(double jd_ut);
 
-// The last New Moon at or before an instant, Julian Day, UT: what the Moon's age counts from. NaN
-// outside Julian Days 0 to 1e7.
+// The last New Moon at or before an instant, Julian Day, UT: what the Moon's
+// age counts from. NaN outside Julian Days 0 to 1e7.
 double PreviousNewMoonUt(double jd_ut);
 
 }  // namespace ephemeris

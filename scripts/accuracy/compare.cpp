@@ -50,6 +50,16 @@ struct Stat {
         if (std::isfinite(e))
             errors.push_back(std::fabs(e));
     }
+    double Quantile(double q) const {
+        std::vector<double> s = errors;
+        std::sort(s.begin(), s.end());
+        return s.empty() ? 0.0 : s[static_cast<std::size_t>(q * static_cast<double>(s.size() - 1))];
+    }
+    double ShareAbove(double limit) const {
+        const auto n =
+            std::count_if(errors.begin(), errors.end(), [&](double e) { return e > limit; });
+        return errors.empty() ? 0.0 : static_cast<double>(n) / static_cast<double>(errors.size());
+    }
     void Print(const char* target) const {
         if (errors.empty()) {
             std::printf("| %s | - | - | - | %s |\n", name.c_str(), target);
@@ -325,6 +335,13 @@ int main(int argc, char** argv) {
         plannerSubsolar.Add(ps.subsolar_latitude_deg - s.subsolar_latitude);
         plannerAltitude.Add(ps.moon_altitude_deg - moon.alt);
         plannerSun.Add(ps.sun_altitude_deg - sun.alt);
+        if (i % 10 == 0) {
+            // The age counts from the New Moon the engine hands out.
+            const double newMoon = jd - d.age_days;
+            auto f = [&](double t) { return ReferenceElongation(t, 0.0); };
+            const double a = newMoon - 0.02;
+            age.Add(newMoon - Bisect(f, a, f(a), newMoon + 0.02));
+        }
         if (out)
             std::fprintf(out, "%.8f\t%.6f\n", jd, s.colongitude);
         if (std::getenv("SELENOGRAPHIC_RESIDUALS")) {
@@ -374,7 +391,9 @@ int main(int argc, char** argv) {
         extra += std::max(0, mine.count - static_cast<int>(ref.size()));
     }
 
-    // Phases: every lunation of a sample, by the refined engine and by chapter 49 as printed.
+    // Phases: every lunation of a sample, as handed out (the weighted mean),
+    // by the refinement alone and by chapter 49 as printed.
+    Stat phaseCombined{"phases (handed out: weighted mean)", "s", 86400};
     Stat phaseRefined{"phases (refined)", "s", 86400};
     Stat phaseSeries{"phases (chapter 49 as printed)", "s", 86400};
     const int lunations = argc > 4 ? std::atoi(argv[4]) : 400;
@@ -390,6 +409,7 @@ int main(int argc, char** argv) {
             auto f = [&](double t) { return ReferenceElongation(t, target); };
             const double a = refined - 0.02;
             const double reference = Bisect(f, a, f(a), refined + 0.02);
+            phaseCombined.Add(ephemeris::PhaseInstantCombinedUt(k, phase) - reference);
             phaseRefined.Add(refined - reference);
             phaseSeries.Add(series - reference);
         }
@@ -423,13 +443,20 @@ int main(int argc, char** argv) {
     rise.Print("30 s");
     transit.Print("30 s");
     set.Print("30 s");
+    phaseCombined.Print("10 s");
     phaseRefined.Print("10 s");
     phaseSeries.Print("10 s");
+    age.Print("10 s");
     plannerColongitude.Print("-");
     plannerSubsolar.Print("-");
     plannerAltitude.Print("-");
     plannerSun.Print("-");
     std::printf("\nrise/transit/set: %d reference events missed, %d extra events\n", missing,
                 extra);
+    for (const Stat* phases : {&phaseCombined, &phaseRefined, &phaseSeries}) {
+        std::printf("%s: 99%% within %.1f s, %.2f%% beyond 10 s (%zu phases)\n",
+                    phases->name.c_str(), phases->Quantile(0.99) * phases->scale,
+                    100.0 * phases->ShareAbove(10.0 / phases->scale), phases->errors.size());
+    }
     return 0;
 }

@@ -1,16 +1,19 @@
 // Looks for faults in the engine's series rather than their truncation: the
 // residuals (engine minus the Swiss Ephemeris with its JPL-based files, all
 // in TT) are projected on the sine and cosine of every small combination of
-// the series' own arguments, each also times T. A mistyped coefficient, a
-// wrong sign or multiplier, or a missing eccentricity factor leaves a term at
-// the argument of a row of the tables, as large as the fault; truncation
-// leaves only the small terms the tables leave out. Linked to libswe here
-// only, never into the program.
+// the series' own arguments, each also times T, and then fitted by least
+// squares on the arguments of every row of the tables at once. A mistyped
+// coefficient, a wrong sign or multiplier, or a missing eccentricity factor
+// leaves a term at the argument of a row (times T for the eccentricity), as
+// large as the fault; truncation leaves only terms as small as those the
+// tables leave out. Linked to libswe here only, never into the program;
+// built and run by measure.py --harmonics.
 //
 // Usage: harmonics moon SAMPLES      the chapter 47 longitude, latitude, distance
 //        harmonics phases [CACHE]    the chapter 49 instants, every phase 1900-2100
 //                                    (the reference instants are kept in CACHE)
-// Prints the largest terms found with the table row at the same argument.
+// Prints the largest terms found, with the row of the tables at the same
+// argument.
 #include <swephexp.h>
 
 #include <algorithm>
@@ -360,9 +363,10 @@ void Moon(int count) {
     for (const auto& r : ephemeris::detail::kTable47B)
         rowsB.push_back({Combination({r.d, r.m, r.mp, r.f}, names), row(r.d, r.m, r.mp, r.f)});
     // (L' - F is Omega itself, and A1 turns once in 273 years, too slowly to
-    // part from the secular polynomial over two centuries: both stay out.)
+    // part from the secular polynomial over two centuries: both stay out; so
+    // does A3, which parts from L' only once in 257 years.)
     additive(rowsA, {"A2"});
-    additive(rowsB, {"L'", "A3", "A1-F", "A1+F", "L'-M'", "L'+M'"});
+    additive(rowsB, {"L'", "A1-F", "A1+F", "L'-M'", "L'+M'"});
     terms = FitRows(longitude, rowsA, &rms);
     Print("Moon's longitude fitted on the rows of 47.A, arcseconds (1e-6 deg = 0.0036\")", terms,
           rms, "\"", 25, rowA);
