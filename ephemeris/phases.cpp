@@ -22,8 +22,13 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // The periodic terms move a phase by less than 0.88 day from its mean
 // instant (their amplitudes add up to that with E as large as it gets back to
-// JD 0), and the refinement moves it by seconds: a day bounds both.
+// JD 0), and the refinement moves it by less than 20 s: a day bounds both.
 constexpr double kLargestDistanceFromMean = 1.0;
+
+// The refinement is applied from the year 0 to 4000, where it stays within a
+// minute of the series. Further away the two theories part by hours (their
+// polynomials in T diverge), and the series alone is handed out.
+constexpr double kCombinedCenturies = 20.0;
 
 // The weight of the series' instant in the combined one. Two estimates whose
 // errors are nearly independent (correlation 0.10) are best weighted by the
@@ -105,6 +110,10 @@ PhaseEstimates EstimatesOf(long lunation, PhaseKind kind) {
 }
 
 double CombinedTt(long lunation, PhaseKind kind) {
+    const double k = static_cast<double>(lunation) + 0.25 * static_cast<double>(kind);
+    if (std::fabs(k / 1236.85) > kCombinedCenturies) {
+        return PhaseInstantTtByTheSeries(lunation, kind);
+    }
     const PhaseEstimates estimates = EstimatesOf(lunation, kind);
     return kSeriesWeight * estimates.series_tt + (1.0 - kSeriesWeight) * estimates.refined_tt;
 }

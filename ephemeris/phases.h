@@ -42,7 +42,9 @@ double PhaseInstantUt(long lunation, PhaseKind kind);
 double PhaseInstantRefinedUt(long lunation, PhaseKind kind);
 
 // The instant NextPhases and PreviousNewMoonUt hand out: the weighted mean
-// of the two above (0.57 the series, 0.43 the refinement); Julian Day, UT.
+// of the two above (0.57 the series, 0.43 the refinement) from the year 0 to
+// 4000; further away, where the two theories part by hours, the series
+// alone. Julian Day, UT.
 double PhaseInstantCombinedUt(long lunation, PhaseKind kind);
 
 struct PhaseEvent {

@@ -123,6 +123,15 @@ TEST(Phases, NextAndPreviousAgreeWithABruteForceSearch) {
     for (int i = 0; i < 100; ++i) {
         ExpectSameAsBruteForce(instant(random));
     }
+    // And over the whole range the engine takes, where the refinement is
+    // left out beyond the years 0 to 4000.
+    std::uniform_real_distribution<double> anyInstant(1.0, 9.99e6);
+    for (int i = 0; i < 30; ++i) {
+        ExpectSameAsBruteForce(anyInstant(random));
+    }
+    for (const double jd : {JulianDay(0, 1, 1) - 1e-3 * kSecond, JulianDay(4000, 1, 1)}) {
+        ExpectSameAsBruteForce(jd);
+    }
     for (long lunation = -4500; lunation <= 24000; lunation += 2999) {
         for (int kind = 0; kind < 4; ++kind) {
             const auto phase = static_cast<PhaseKind>(kind);
