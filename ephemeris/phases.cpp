@@ -88,9 +88,10 @@ double PeriodicSum(const std::array<detail::PhaseTerm, N>& terms,
 
 // The chapter 49 instant and one Newton step on the apparent elongation in
 // longitude of the chapter 47 Moon from the chapter 25 Sun, both TT. The
-// nutation is the same for both bodies and drops out. The step starts within
-// half a minute of the root, and the elongation's second derivative (0.006
-// radian per day squared at most) leaves it within a millisecond.
+// nutation is the same for both bodies and drops out. From the year 0 to
+// 4000 the step starts within a minute of the root, and the elongation's
+// second derivative (0.006 radian per day squared at most) leaves it within
+// a millisecond.
 struct PhaseEstimates {
     double series_tt = 0.0;
     double refined_tt = 0.0;

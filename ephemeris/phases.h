@@ -38,7 +38,7 @@ double PhaseInstantUt(long lunation, PhaseKind kind);
 
 // The chapter 49 instant refined by solving for the apparent elongation in
 // longitude with the chapter 47 Moon and the chapter 25 Sun (one Newton step,
-// within a millisecond of the root); Julian Day, UT.
+// within a millisecond of the root from the year 0 to 4000); Julian Day, UT.
 double PhaseInstantRefinedUt(long lunation, PhaseKind kind);
 
 // The instant NextPhases and PreviousNewMoonUt hand out: the weighted mean
