@@ -24,6 +24,13 @@ std::optional<QString> RecalculateTexts(datetime::TDateTime pickedDate,
                                         const DisplayContext& context, WindowTexts& texts,
                                         const MoonEphemeris& ephemeris) {
     CycleInstant instant;
+    return RecalculateTexts(pickedDate, pickedTime, context, texts, instant, ephemeris);
+}
+
+std::optional<QString> RecalculateTexts(datetime::TDateTime pickedDate,
+                                        datetime::TDateTime pickedTime,
+                                        const DisplayContext& context, WindowTexts& texts,
+                                        CycleInstant& instant, const MoonEphemeris& ephemeris) {
     try {
         instant = MakeCycleInstant(pickedDate, pickedTime, context.Zone);
     } catch (const platform::ELocalTimeInvalid& error) {

@@ -27,4 +27,12 @@ std::optional<QString> RecalculateTexts(datetime::TDateTime pickedDate,
                                         const DisplayContext& context, WindowTexts& texts,
                                         const MoonEphemeris& ephemeris = MoonEphemeris());
 
+// The same cycle; on success `instant` is the instant it ran for, for what
+// follows the window's lines (the Details window, the report's details).
+std::optional<QString> RecalculateTexts(datetime::TDateTime pickedDate,
+                                        datetime::TDateTime pickedTime,
+                                        const DisplayContext& context, WindowTexts& texts,
+                                        CycleInstant& instant,
+                                        const MoonEphemeris& ephemeris = MoonEphemeris());
+
 }  // namespace display

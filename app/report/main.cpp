@@ -1,13 +1,59 @@
 // selvar-report: prints every text the Selvar window would show for a local
-// date and time, for scripts and machines without a display. Qt Core only.
+// date and time, for scripts and machines without a display. Qt Core only,
+// unless a picture is asked for.
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
+#include <memory>
+#include <string_view>
 
 #include "app/report/report_arguments.h"
 #include "app/report/report_run.h"
 
+namespace {
+
+// Whether the command line asks for a picture. Its marker's label is text,
+// which needs a QGuiApplication; every other run stays on Qt Core and starts
+// faster. A false alarm costs only that time: the arguments are read later.
+bool AsksForPicture(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view argument(argv[i]);
+        while (argument.starts_with('-')) {
+            argument.remove_prefix(1);
+        }
+        if (argument == "picture" || argument.starts_with("picture=")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Drops the warnings a graphical platform gives while it starts (such as a
+// missing XDG_RUNTIME_DIR in a session without a desktop): the picture is
+// drawn in memory, and the report's errors stay one line.
+void QuietStartMessages(QtMsgType type, const QMessageLogContext& /*context*/,
+                        const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    }
+}
+
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
+    if (AsksForPicture(argc, argv)) {
+        // No window: the offscreen platform needs no display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        const QtMessageHandler previous = qInstallMessageHandler(QuietStartMessages);
+        auto application = std::make_unique<QGuiApplication>(argc, argv);
+        qInstallMessageHandler(previous);
+        return application;
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
+    const std::unique_ptr<QCoreApplication> application = MakeApplication(argc, argv);
     const auto parsed = report::ParseReportArguments(QCoreApplication::arguments());
     if (const QString* error = std::get_if<QString>(&parsed)) {
         std::fprintf(stderr, "selvar-report: %s\n", error->toUtf8().constData());

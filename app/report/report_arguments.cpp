@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <cmath>
 
+#include "app/details/picture_view.h"
 #include "app/report/picked_date_time.h"
 
 namespace report {
@@ -80,7 +81,34 @@ const ValueOption kValueOptions[] = {
          options.IntegerDegrees = value == QLatin1String("0");
          return true;
      }},
+    {"picture", "FILE.png", "expected the name of a .png file, got ",
+     [](const QString& value, ReportOptions& options) {
+         options.Picture.File = value;
+         return value.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) &&
+                value.size() > 4;
+     }},
+    {"picture-size", "N", "expected a whole number of pixels from 16 to 4096, got ",
+     [](const QString& value, ReportOptions& options) {
+         bool ok = false;
+         options.Picture.Size = value.toInt(&ok);
+         return ok && options.Picture.Size >= kMinPictureSize &&
+                options.Picture.Size <= kMaxPictureSize;
+     }},
+    {"orientation", "NAME", "expected north-up, south-up, mirror or zenith-up, got ",
+     [](const QString& value, ReportOptions& options) {
+         const auto view = details::OrientationNamed(value);
+         options.Picture.View = view.value_or(moon_view::Orientation::NorthUp);
+         return view.has_value();
+     }},
+    {"mark", "FEATURE", "expected the name of a lunar feature, got ",
+     [](const QString& value, ReportOptions& options) {
+         options.Picture.Mark = value.trimmed();
+         return !options.Picture.Mark.isEmpty();
+     }},
 };
+
+// Options that only shape the picture.
+constexpr const char* kPictureOptions[] = {"picture-size", "orientation", "mark"};
 // clang-format on
 
 }  // namespace
@@ -93,12 +121,13 @@ std::variant<ReportOptions, QString> ParseReportArguments(const QStringList& arg
     }
     const QCommandLineOption json(QStringLiteral("json"));
     const QCommandLineOption batch(QStringLiteral("batch"));
+    const QCommandLineOption details(QStringLiteral("details"));
     const QCommandLineOption help(QStringList{QStringLiteral("help"), QStringLiteral("h")});
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions(valueOptions);
-    parser.addOptions({json, batch, help});
+    parser.addOptions({json, batch, details, help});
     if (!parser.parse(arguments)) {
         return parser.errorText();  // names the unknown option or the missing value
     }
@@ -107,6 +136,7 @@ std::variant<ReportOptions, QString> ParseReportArguments(const QStringList& arg
     options.Help = parser.isSet(help);
     options.Format = parser.isSet(json) ? ReportFormat::Json : ReportFormat::Text;
     options.Batch = parser.isSet(batch);
+    options.Details = parser.isSet(details);
     if (options.Help) {
         return options;
     }
@@ -116,6 +146,16 @@ std::variant<ReportOptions, QString> ParseReportArguments(const QStringList& arg
                        "--%1: not used with --batch, which reads the dates and times "
                        "from standard input")
                 .arg(QString::fromLatin1(dated));
+        }
+    }
+    const bool picture = parser.isSet(QStringLiteral("picture"));
+    if (options.Batch && picture) {
+        return QStringLiteral("--picture: not used with --batch, which has many instants");
+    }
+    for (const char* shaping : kPictureOptions) {
+        if (!picture && parser.isSet(QString::fromLatin1(shaping))) {
+            return QStringLiteral("--%1: used only with --picture FILE.png")
+                .arg(QString::fromLatin1(shaping));
         }
     }
     for (const ValueOption& option : kValueOptions) {
@@ -141,7 +181,10 @@ QString ReportUsage() {
     return QStringLiteral(
         "Usage: selvar-report [--date YYYY-MM-DD] [--time HH:MM[:SS]] [--zone ZONE]\n"
         "                     [--locale NAME] [--longitude DEG] [--latitude DEG]\n"
-        "                     [--decimals 0|1] [--json] [--batch]\n"
+        "                     [--decimals 0|1] [--json] [--batch] [--details]\n"
+        "                     [--picture FILE.png [--picture-size N]\n"
+        "                      [--orientation north-up|south-up|mirror|zenith-up]\n"
+        "                      [--mark FEATURE]]\n"
         "\n"
         "Prints every text the Selvar window shows for a local date and time:\n"
         "co-longitude and terminators, phase, principal phases of the month,\n"
@@ -162,11 +205,23 @@ QString ReportUsage() {
         "                      print one result per line (a blank line between blocks,\n"
         "                      or one JSON object per line); a bad line gives an error\n"
         "                      result and the batch goes on\n"
+        "  --details           also the precise figures: colongitude, libration,\n"
+        "                      illumination, position, altitude and azimuth, the sky,\n"
+        "                      rise, transit and set of the local date, next phases\n"
+        "                      (with --json under the key \"Details\")\n"
+        "  --picture FILE.png  write the picture of the Moon at that instant, as seen\n"
+        "                      from the place\n"
+        "  --picture-size N    its width and height in pixels, 16 to 4096 (default 512)\n"
+        "  --orientation NAME  north-up (default; eye, binoculars), south-up\n"
+        "                      (telescope), mirror (star diagonal) or zenith-up (as in\n"
+        "                      the sky at the place)\n"
+        "  --mark FEATURE      ring and name a lunar feature, such as Copernicus\n"
         "  --help              this text\n"
         "\n"
         "Exit status: 0 success; 1 a local time that does not exist in the zone (the\n"
-        "hour skipped when the clocks go forward), an unreadable stored setting, or,\n"
-        "with --batch, at least one line that gave an error; 2 a bad argument.\n");
+        "hour skipped when the clocks go forward), an unreadable stored setting, a\n"
+        "picture that could not be written, or, with --batch, at least one line that\n"
+        "gave an error; 2 a bad argument.\n");
 }
 
 }  // namespace report

@@ -11,9 +11,22 @@
 #include <variant>
 
 #include "app/report/report_format.h"
+#include "moon_view/view_geometry.h"
 #include "platform/local_time_zone.h"
 
 namespace report {
+
+// The picture of the Moon a report writes.
+struct PictureRequest {
+    QString File;    // a PNG file; empty: no picture
+    int Size = 512;  // pixels, width and height
+    moon_view::Orientation View = moon_view::Orientation::NorthUp;
+    QString Mark;  // the name of a feature to mark, or empty
+};
+
+// The picture's side in pixels.
+inline constexpr int kMinPictureSize = 16;
+inline constexpr int kMaxPictureSize = 4096;
 
 struct ReportOptions {
     std::optional<QDate> Date;  // the local date; today when absent
@@ -27,6 +40,10 @@ struct ReportOptions {
     ReportFormat Format = ReportFormat::Text;
     bool Batch = false;
     bool Help = false;
+    // The precise figures after the window's texts.
+    bool Details = false;
+    // The picture of the instant: written when a file is named.
+    PictureRequest Picture;
 };
 
 // The options, or a one-line message that names the offending argument.

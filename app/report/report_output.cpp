@@ -31,15 +31,9 @@ QByteArray TextLines(const QList<NamedText>& members) {
     return lines;
 }
 
-// A JSON string literal, quotes included, escaped by Qt's writer. A
-// QJsonObject would sort its keys; the object is therefore joined here from
-// escaped pieces so that the keys keep the window's order.
-QByteArray JsonString(const QString& text) {
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2);  // strip the [ ]
-}
-
-QByteArray JsonObjectLine(const QList<NamedText>& members) {
+// A QJsonObject would sort its keys; the object is therefore joined here
+// from escaped pieces so that the keys keep the window's order.
+QByteArray JsonObjectLine(const QList<NamedText>& members, const QByteArray& moreMembers) {
     QByteArray line = "{";
     for (const NamedText& member : members) {
         if (line.size() > 1) {
@@ -47,23 +41,34 @@ QByteArray JsonObjectLine(const QList<NamedText>& members) {
         }
         line += JsonString(member.first) + ':' + JsonString(member.second);
     }
+    if (!moreMembers.isEmpty()) {
+        line += ',' + moreMembers;
+    }
     return line + "}\n";
 }
 
-QByteArray Output(const QList<NamedText>& members, ReportFormat format) {
+QByteArray Output(const QList<NamedText>& members, ReportFormat format,
+                  const ResultAppendix& appendix = {}) {
     switch (format) {
         case ReportFormat::Text:
-            return TextLines(members);
+            return TextLines(members) + appendix.Text;
         case ReportFormat::Json:
-            return JsonObjectLine(members);
+            return JsonObjectLine(members, appendix.JsonMembers);
     }
     return {};
 }
 
 }  // namespace
 
-QByteArray ResultOutput(const display::WindowTexts& texts, ReportFormat format) {
-    return Output(NamedTexts(texts), format);
+QByteArray JsonString(const QString& text) {
+    // Escaped by Qt's writer.
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);  // strip the [ ]
+}
+
+QByteArray ResultOutput(const display::WindowTexts& texts, ReportFormat format,
+                        const ResultAppendix& appendix) {
+    return Output(NamedTexts(texts), format, appendix);
 }
 
 QByteArray ErrorOutput(const QString& message, ReportFormat format) {

@@ -11,9 +11,22 @@
 
 namespace report {
 
-// Text: "Caption: ...\nlblDate: ...\n...StatusBar2: ...\n".
-// Json: {"Caption":"...",...,"StatusBar2":"..."} and a newline. UTF-8.
-QByteArray ResultOutput(const display::WindowTexts& texts, ReportFormat format);
+// What may follow the window's texts in a result, already in the result's
+// format: "name: value" lines, or JSON members ("Key":value, comma-joined).
+struct ResultAppendix {
+    QByteArray Text;
+    QByteArray JsonMembers;
+};
+
+// Text: "Caption: ...\nlblDate: ...\n...StatusBar2: ...\n", then the
+// appendix's lines.
+// Json: {"Caption":"...",...,"StatusBar2":"...", then the appendix's members}
+// and a newline. UTF-8.
+QByteArray ResultOutput(const display::WindowTexts& texts, ReportFormat format,
+                        const ResultAppendix& appendix = {});
+
+// A JSON string literal, quotes included.
+QByteArray JsonString(const QString& text);
 
 // Text: "error: message\n". Json: {"error":"message"} and a newline.
 QByteArray ErrorOutput(const QString& message, ReportFormat format);

@@ -4,9 +4,12 @@
 #include <QFile>
 #include <optional>
 
+#include "app/details/details_figures.h"
 #include "app/display/locale_formats.h"
 #include "app/display/recalculation.h"
+#include "app/report/details_output.h"
 #include "app/report/picked_date_time.h"
+#include "app/report/picture_file.h"
 #include "app/report/remembering_ephemeris.h"
 #include "app/report/report_output.h"
 #include "app/report/report_preferences.h"
@@ -26,24 +29,33 @@ void Write(std::FILE* stream, const QByteArray& bytes) {
 class ReportCycle {
   public:
     ReportCycle(const ReportOptions& options, const platform::DisplayPreferences& prefs)
-        : format_(options.Format), zone_(options.Zone), prefs_(prefs) {
+        : format_(options.Format), details_(options.Details), zone_(options.Zone), prefs_(prefs) {
         display::SetUpLocaleFormats(options.Locale, formats_, datePicture_, startTexts_);
     }
 
-    // Runs one cycle from the texts the window has before its first cycle;
-    // true when it gave the lines.
-    bool Run(const PickedDateTime& picked, std::FILE* out) const {
+    // Runs one cycle from the texts the window has before its first cycle
+    // and writes its result, with the precise figures if asked for; the
+    // instant it ran for, or nothing when it gave an error.
+    std::optional<display::CycleInstant> Run(const PickedDateTime& picked, std::FILE* out) const {
         display::WindowTexts texts = startTexts_;
-        const display::DisplayContext context{zone_, formats_, datePicture_, prefs_};
+        display::CycleInstant instant;
         const std::optional<QString> error = display::RecalculateTexts(
-            platform::ToDateTime(picked.Date), platform::ToDateTime(picked.Time), context, texts,
-            ephemeris_);
+            platform::ToDateTime(picked.Date), platform::ToDateTime(picked.Time), Context(), texts,
+            instant, ephemeris_);
         if (error) {
             WriteError(*error, out);
-            return false;
+            return std::nullopt;
         }
-        Write(out, ResultOutput(texts, format_));
-        return true;
+        ResultAppendix appendix;
+        if (details_) {
+            appendix = DetailsAppendix(Figures(instant), zone_.Zone());
+        }
+        Write(out, ResultOutput(texts, format_, appendix));
+        return instant;
+    }
+
+    details::DetailsFigures Figures(const display::CycleInstant& instant) const {
+        return details::DetailsFiguresAt(instant, Context());
     }
 
     void WriteError(const QString& message, std::FILE* out) const {
@@ -54,7 +66,10 @@ class ReportCycle {
     void WriteSeparator(std::FILE* out) const { Write(out, BatchSeparator(format_)); }
 
   private:
+    display::DisplayContext Context() const { return {zone_, formats_, datePicture_, prefs_}; }
+
     ReportFormat format_;
+    bool details_;
     platform::LocalTimeZone zone_;
     platform::UserFormatSettings formats_;
     QString datePicture_;
@@ -97,11 +112,28 @@ int RunBatch(const ReportCycle& cycle, std::FILE* in, std::FILE* out) {
                                  .arg(line),
                              out);
             status = kExitFailure;
-        } else if (!cycle.Run(*picked, out)) {
+        } else if (!cycle.Run(*picked, out).has_value()) {
             status = kExitFailure;
         }
     }
     return status;
+}
+
+// The picture of the one instant of a report; a message on `err` when the
+// file cannot be written or the marked feature is out of sight.
+int WritePicture(const details::DetailsFigures& figures, const PictureRequest& request,
+                 std::FILE* err) {
+    std::optional<moon_view::FeatureMarker> marker;
+    const PictureOutcome outcome = WritePictureFile(figures, request, marker);
+    if (!outcome.Error.isEmpty()) {
+        Write(err, "selvar-report: " + outcome.Error.toUtf8() + '\n');
+        return kExitFailure;
+    }
+    if (!outcome.MarkerShown) {
+        Write(err, "selvar-report: " + marker->Name.toUtf8() +
+                       " lies on the far side at this instant and is not marked\n");
+    }
+    return kExitSuccess;
 }
 
 }  // namespace
@@ -121,7 +153,14 @@ int RunReport(const ReportOptions& options, std::FILE* in, std::FILE* out, std::
     if (options.Batch) {
         return RunBatch(cycle, in, out);
     }
-    return cycle.Run(PickedOrNow(options), out) ? kExitSuccess : kExitFailure;
+    const std::optional<display::CycleInstant> instant = cycle.Run(PickedOrNow(options), out);
+    if (!instant) {
+        return kExitFailure;
+    }
+    if (!options.Picture.File.isEmpty()) {
+        return WritePicture(cycle.Figures(*instant), options.Picture, err);
+    }
+    return kExitSuccess;
 }
 
 }  // namespace report
