@@ -9,10 +9,12 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimeEdit>
 #include <exception>
 
+#include "app/details_window.h"
 #include "app/display/display_context.h"
 #include "app/display/locale_formats.h"
 #include "app/display/recalculation.h"
@@ -157,6 +159,10 @@ void TMain::BuildControls() {
                            QStringLiteral("Set location and display settings"));
     bNow = MakeButton(this, "bNow", QRect(265, 227, 75, 25), QStringLiteral("&Now"),
                       QStringLiteral("Reset to current date and time"));
+    // Above Now, right of the moonrise and moonset lines, whose longest texts
+    // end well before it.
+    bDetails = MakeButton(this, "bDetails", QRect(265, 196, 75, 25), QStringLiteral("&Details"),
+                          QStringLiteral("Precise figures and the picture of the Moon (Ctrl+D)"));
 
     cbHints = new QCheckBox(QStringLiteral("Hints"), this);
     cbHints->setObjectName(QStringLiteral("cbHints"));
@@ -177,6 +183,7 @@ void TMain::BuildControls() {
     QWidget::setTabOrder(dtpTime, bNow);
     QWidget::setTabOrder(bNow, bExit);
     QWidget::setTabOrder(bExit, bSettings);
+    QWidget::setTabOrder(bSettings, bDetails);
     dtpDate->setFocus();
 
     clockWatch_ = new platform::ClockChangeWatch(this);
@@ -207,6 +214,10 @@ void TMain::ConnectHandlers() {
     connect(dtpTime, &QTimeEdit::timeChanged, this, &TMain::dtpTimeChange);
     connect(bNow, &QPushButton::clicked, this, &TMain::bNowClick);
     connect(bSettings, &QPushButton::clicked, this, &TMain::bSettingsClick);
+    connect(bDetails, &QPushButton::clicked, this, &TMain::bDetailsClick);
+    auto* details = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
+    details->setObjectName(QStringLiteral("DetailsShortcut"));
+    connect(details, &QShortcut::activated, this, &TMain::bDetailsClick);
     connect(bExit, &QPushButton::clicked, this, &TMain::bExitClick);
     connect(cbHints, &QCheckBox::clicked, this, &TMain::cbHintsClick);
     connect(clockWatch_, &platform::ClockChangeWatch::ClockChanged, this, &TMain::ClockChanged);
@@ -235,10 +246,15 @@ void TMain::Recalculate() {
     display::WindowTexts next = texts_;
     const display::DisplayContext context{zone_, UserFormatSettings, DatePicture,
                                           DisplayPreferences};
+    display::CycleInstant instant;
     const std::optional<QString> error =
         display::RecalculateTexts(platform::ToDateTime(dtpDate->date()),
-                                  platform::ToDateTime(dtpTime->time()), context, next);
+                                  platform::ToDateTime(dtpTime->time()), context, next, instant);
     ShowTexts(next);
+    if (!error) {
+        instant_ = instant;
+        UpdateDetails();
+    }
     if (error) {
         QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), *error,
                         QMessageBox::Ok, this);
@@ -381,6 +397,40 @@ void TMain::bSettingsClick() {
         settings.exec();
     }
     Recalculate();
+}
+
+void TMain::bDetailsClick() {
+    ShowDetails();
+}
+
+void TMain::ShowDetails() {
+    if (details_ == nullptr) {
+        details_ = new TDetails(this);
+        connect(details_, &TDetails::ChangePlaceRequested, this, &TMain::bSettingsClick);
+    }
+    // Up to date before it shows, so that it opens with room for its figures.
+    if (!details_->isVisible()) {
+        ShowInstantInDetails();
+    }
+    details_->show();
+    details_->raise();
+    details_->activateWindow();
+}
+
+void TMain::UpdateDetails() {
+    // A hidden window is brought up to date when it is shown again.
+    if (details_ != nullptr && details_->isVisible()) {
+        ShowInstantInDetails();
+    }
+}
+
+void TMain::ShowInstantInDetails() {
+    if (!instant_) {
+        return;
+    }
+    const display::DisplayContext context{zone_, UserFormatSettings, DatePicture,
+                                          DisplayPreferences};
+    details_->ShowInstant(*instant_, context);
 }
 
 void TMain::bExitClick() {

@@ -5,7 +5,9 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <optional>
 
+#include "app/display/cycle_instant.h"
 #include "app/display/window_lines.h"
 #include "app/display/window_texts.h"
 #include "app/main_services.h"
@@ -21,6 +23,7 @@ class QLabel;
 class QPushButton;
 class QTime;
 class QTimeEdit;
+class TDetails;
 
 namespace platform {
 class ClockChangeWatch;
@@ -52,6 +55,15 @@ class TMain : public QWidget {
     const platform::DisplayPreferences& Preferences() const { return DisplayPreferences; }
     const platform::UserFormatSettings& FormatSettings() const { return UserFormatSettings; }
     const QString& Picture() const { return DatePicture; }
+    const platform::LocalTimeZone& Zone() const { return zone_; }
+    // The instant of the last cycle that gave the lines, if one has.
+    const std::optional<display::CycleInstant>& Instant() const { return instant_; }
+    // The Details window, once it was opened.
+    TDetails* Details() const { return details_; }
+
+    // Opens the Details window (or brings it to the front) on the instant of
+    // the lines.
+    void ShowDetails();
 
   signals:
     // Emitted at the end of every Recalculate, whether or not it succeeded.
@@ -84,6 +96,10 @@ class TMain : public QWidget {
     void dtpTimeChange();
     void bNowClick();
     void bSettingsClick();
+    void bDetailsClick();
+    // Hands the instant of the lines to the Details window while it is shown.
+    void UpdateDetails();
+    void ShowInstantInDetails();
     void bExitClick();
     void cbHintsClick();
     void ClockChanged();
@@ -91,6 +107,7 @@ class TMain : public QWidget {
     MainServices services_;
     platform::LocalTimeZone zone_;
     display::WindowTexts texts_;
+    std::optional<display::CycleInstant> instant_;
 
     // Live from the creation of the window to the end of the program; the
     // settings dialog edits DisplayPreferences in place.
@@ -102,6 +119,7 @@ class TMain : public QWidget {
     QTimeEdit* dtpTime = nullptr;
     QPushButton* bSettings = nullptr;
     QPushButton* bNow = nullptr;
+    QPushButton* bDetails = nullptr;
     QCheckBox* cbHints = nullptr;
     QPushButton* bExit = nullptr;
     QWidget* StatusBar = nullptr;
@@ -109,4 +127,5 @@ class TMain : public QWidget {
     // as the row; none for the caption, which is the window's title.
     std::array<QLabel*, display::kWindowLines.size()> lines_{};
     platform::ClockChangeWatch* clockWatch_ = nullptr;
+    TDetails* details_ = nullptr;
 };

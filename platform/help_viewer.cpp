@@ -19,9 +19,17 @@ namespace {
 const QString kHelpWindowName = QStringLiteral("SelvarHelpWindow");
 const QString kContentsPage = QStringLiteral("qrc:/selvar/help/contents.html");
 const QString kAboutPage = QStringLiteral("qrc:/selvar/help/about.html");
+const QString kDetailsPage = QStringLiteral("qrc:/selvar/help/details.html");
 
 QString PageOf(int helpContext) {
-    return helpContext == kAboutHelpContext ? kAboutPage : kContentsPage;
+    switch (helpContext) {
+        case kAboutHelpContext:
+            return kAboutPage;
+        case kDetailsHelpContext:
+            return kDetailsPage;
+        default:
+            return kContentsPage;
+    }
 }
 
 // One help window per window that asks for it, a child of that window: it

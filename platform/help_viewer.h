@@ -8,6 +8,8 @@ namespace platform {
 
 // The help context of the About box's topic.
 inline constexpr int kAboutHelpContext = 10;
+// The help context of the Details window's topic.
+inline constexpr int kDetailsHelpContext = 20;
 
 // Opens the help window at its table of contents. The window is a child
 // window of `parent`'s window (one per owner, reused), or a window of its own
