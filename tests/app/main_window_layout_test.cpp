@@ -44,6 +44,7 @@ const Place kPlaces[] = {
     {"lblMoonSet", "QLabel", {8, 211, 0, 0}},
     {"bSettings", "QPushButton", {184, 227, 75, 25}},
     {"bNow", "QPushButton", {265, 227, 75, 25}},
+    {"bDetails", "QPushButton", {265, 196, 75, 25}},
     {"lblMTerm", "QLabel", {8, 240, 0, 0}},
     {"cbHints", "QCheckBox", {210, 260, 49, 17}},
     {"bExit", "QPushButton", {265, 258, 75, 25}},
@@ -83,6 +84,7 @@ TEST_F(MainWindowLayout, DesignCaptionsOfTheFixedControls) {
     EXPECT_EQ(Find<QPushButton>(*window, "bSettings")->text(), "&Settings");
     EXPECT_EQ(Find<QPushButton>(*window, "bNow")->text(), "&Now");
     EXPECT_EQ(Find<QPushButton>(*window, "bExit")->text(), "E&xit");
+    EXPECT_EQ(Find<QPushButton>(*window, "bDetails")->text(), "&Details");
     EXPECT_EQ(Find<QCheckBox>(*window, "cbHints")->text(), "Hints");
 }
 
@@ -109,6 +111,7 @@ TEST_F(MainWindowLayout, EveryControlWithAHintCarriesIt) {
         {"bNow", "Reset to current date and time"},
         {"cbHints", "Display \"fly-over\" help"},
         {"bExit", "Close program"},
+        {"bDetails", "Precise figures and the picture of the Moon (Ctrl+D)"},
     };
     for (const auto& [name, hint] : hints) {
         EXPECT_EQ(Find<QWidget>(*window, name)->toolTip(), QString::fromLatin1(hint)) << name;
@@ -119,7 +122,8 @@ TEST_F(MainWindowLayout, TabOrderSkipsTheHintsBox) {
     const auto window = Open();
     EXPECT_EQ(window->focusWidget(), DatePicker(*window));  // the active control
 
-    const QStringList names = {"dtpDate", "dtpTime", "cbHints", "bNow", "bExit", "bSettings"};
+    const QStringList names = {"dtpDate", "dtpTime",   "cbHints", "bNow",
+                               "bExit",   "bSettings", "bDetails"};
     QStringList tabStops;
     QWidget* first = DatePicker(*window);
     QWidget* widget = first;
@@ -129,7 +133,8 @@ TEST_F(MainWindowLayout, TabOrderSkipsTheHintsBox) {
         }
         widget = widget->nextInFocusChain();
     } while (widget != first);
-    EXPECT_EQ(tabStops, QStringList({"dtpDate", "dtpTime", "bNow", "bExit", "bSettings"}));
+    EXPECT_EQ(tabStops,
+              QStringList({"dtpDate", "dtpTime", "bNow", "bExit", "bSettings", "bDetails"}));
     EXPECT_FALSE(Find<QCheckBox>(*window, "cbHints")->isChecked());
 }
 
