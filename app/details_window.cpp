@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -16,12 +17,15 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QShortcut>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include "app/details/picture_view.h"
 #include "app/details/show_details.h"
 #include "app/moon_picture_view.h"
 #include "datetime/date_time_value.h"
+#include "moon_view/view_frame.h"
+#include "planner/lunar_features_text.h"
 #include "platform/help_viewer.h"
 #include "platform/hint_switch.h"
 
@@ -45,6 +49,15 @@ QString CaptionName(const DetailsRow& row) {
 
 QString CaptionOf(const DetailsRow& row, const details::DetailsTexts& texts) {
     return row.CaptionText != nullptr ? texts.*row.CaptionText : QString::fromUtf8(row.Caption);
+}
+
+// The names of the built-in feature list, for the mark box's completion.
+QStringList FeatureNames() {
+    QStringList names;
+    for (const planner::LunarFeature& feature : planner::LunarFeatureCatalogue().Features()) {
+        names.append(QString::fromStdString(feature.Name));
+    }
+    return names;
 }
 
 }  // namespace
@@ -167,10 +180,24 @@ QWidget* TDetails::BuildPictureColumn() {
     ecFeature->setClearButtonEnabled(true);
     ecFeature->setPlaceholderText(QStringLiteral("a crater, mare or mountain"));
     platform::SetHint(ecFeature, QStringLiteral("Ring and name a feature in the picture"));
+    auto* completer = new QCompleter(FeatureNames(), ecFeature);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setFilterMode(Qt::MatchStartsWith);
+    completer->setMaxVisibleItems(12);
+    ecFeature->setCompleter(completer);
+    connect(ecFeature, &QLineEdit::editingFinished, this, &TDetails::ecFeatureChange);
+    connect(completer, qOverload<const QString&>(&QCompleter::activated), this,
+            &TDetails::ecFeatureChange);
     auto* mark = new QLabel(QStringLiteral("&Mark:"), column);
     mark->setBuddy(ecFeature);
     form->addRow(mark, ecFeature);
     layout->addLayout(form);
+
+    lblMarkNote = new QLabel(column);
+    lblMarkNote->setObjectName(QStringLiteral("lblMarkNote"));
+    lblMarkNote->setWordWrap(true);
+    lblMarkNote->hide();
+    layout->addWidget(lblMarkNote);
 
     bSavePicture = new QPushButton(QStringLiteral("Save picture\u2026"), column);
     bSavePicture->setObjectName(QStringLiteral("bSavePicture"));
@@ -206,8 +233,47 @@ void TDetails::UpdatePicture() {
     }
     const auto orientation = details::OrientationNamed(cbOrientation->currentData().toString())
                                  .value_or(moon_view::Orientation::NorthUp);
+    const moon_view::ViewGeometry geometry = details::PictureGeometry(*figures_, orientation);
     moon_view::RenderOptions options;
-    picture_->SetView(details::PictureGeometry(*figures_, orientation), options);
+    options.Marker = marker_;
+    picture_->SetView(geometry, options);
+
+    if (marker_) {
+        // Whether the feature faces us does not depend on the picture's size.
+        const moon_view::ViewFrame frame(geometry, QSize(100, 100));
+        const bool visible = frame.ToPicture(marker_->Position).Visible;
+        lblMarkNote->setText(
+            visible ? QString() : marker_->Name + QStringLiteral(" lies on the far side now."));
+        lblMarkNote->setVisible(!visible);
+    }
+}
+
+bool TDetails::MarkFeature(const QString& name) {
+    lblMarkNote->hide();
+    marker_.reset();
+    if (!name.trimmed().isEmpty()) {
+        const planner::FeatureLookup lookup =
+            planner::LunarFeatureCatalogue().Find(name.toStdString());
+        if (lookup.Feature == nullptr) {
+            lblMarkNote->setText(QString::fromStdString(lookup.Message));
+            lblMarkNote->show();
+            UpdatePicture();
+            return false;
+        }
+        marker_ =
+            moon_view::FeatureMarker{QString::fromStdString(lookup.Feature->Name),
+                                     {lookup.Feature->LongitudeDeg, lookup.Feature->LatitudeDeg}};
+    }
+    UpdatePicture();
+    return true;
+}
+
+void TDetails::ecFeatureChange() {
+    const QString typed = ecFeature->text();
+    if (MarkFeature(typed) && marker_ && marker_->Name != typed) {
+        // The name as the list writes it, once it was found.
+        ecFeature->setText(marker_->Name);
+    }
 }
 
 QImage TDetails::Picture() const {

@@ -15,6 +15,7 @@
 #include "app/details/details_texts.h"
 #include "app/display/cycle_instant.h"
 #include "app/display/display_context.h"
+#include "moon_view/render_options.h"
 
 class QComboBox;
 class QLabel;
@@ -41,6 +42,9 @@ class TDetails : public QWidget {
 
     // The picture as the window shows it.
     QImage Picture() const;
+    // Marks a feature of the built-in list by name ("" for none), as typing
+    // it into the mark box does; false when no feature has that name.
+    bool MarkFeature(const QString& name);
     // Writes it as a PNG file; empty, or a one-line message of what failed.
     QString SavePictureTo(const QString& file) const;
 
@@ -60,6 +64,8 @@ class TDetails : public QWidget {
     void UpdatePicture();
     void CopyClick();
     void SavePictureClick();
+    // Looks up the feature typed in the mark box and marks it, or says why not.
+    void ecFeatureChange();
 
     details::DetailsTexts texts_;
     std::optional<details::DetailsFigures> figures_;
@@ -70,6 +76,8 @@ class TDetails : public QWidget {
     MoonPictureView* picture_ = nullptr;
     QComboBox* cbOrientation = nullptr;
     QLineEdit* ecFeature = nullptr;
+    QLabel* lblMarkNote = nullptr;  // why the feature is not marked
+    std::optional<moon_view::FeatureMarker> marker_;
     QPushButton* bSavePicture = nullptr;
     QPushButton* bChangePlace = nullptr;
     bool sized_ = false;  // given its first size

@@ -8,17 +8,16 @@
 namespace report {
 
 PictureOutcome WritePictureFile(const details::DetailsFigures& figures,
-                                const PictureRequest& request,
-                                const std::optional<moon_view::FeatureMarker>& marker) {
+                                const PictureRequest& request) {
     const moon_view::ViewGeometry geometry = details::PictureGeometry(figures, request.View);
     const QSize size(request.Size, request.Size);
     moon_view::RenderOptions options;
-    options.Marker = marker;
+    options.Marker = request.Marker;
 
     PictureOutcome outcome;
-    if (marker) {
+    if (request.Marker) {
         const moon_view::ViewFrame frame(geometry, size);
-        outcome.MarkerShown = frame.ToPicture(marker->Position).Visible;
+        outcome.MarkerShown = frame.ToPicture(request.Marker->Position).Visible;
     }
     const QImage picture = moon_view::RenderMoon(geometry, size, options);
 

@@ -2,11 +2,9 @@
 #pragma once
 
 #include <QString>
-#include <optional>
 
 #include "app/details/details_figures.h"
 #include "app/report/report_arguments.h"
-#include "moon_view/overlays.h"
 
 namespace report {
 
@@ -17,12 +15,11 @@ struct PictureOutcome {
     bool MarkerShown = true;
 };
 
-// Renders the picture of the figures' instant as the request asks, with the
-// marker when one is given, and writes it as PNG through a temporary file,
-// so that a failed write leaves an existing file as it was. Needs a
+// Renders the picture of the figures' instant as the request asks, with its
+// marker if it has one, and writes it as PNG through a temporary file, so
+// that a failed write leaves an existing file as it was. Needs a
 // QGuiApplication (the marker's label is text).
 PictureOutcome WritePictureFile(const details::DetailsFigures& figures,
-                                const PictureRequest& request,
-                                const std::optional<moon_view::FeatureMarker>& marker);
+                                const PictureRequest& request);
 
 }  // namespace report

@@ -5,6 +5,7 @@
 
 #include "app/details/picture_view.h"
 #include "app/report/picked_date_time.h"
+#include "planner/lunar_features_text.h"
 
 namespace report {
 
@@ -107,6 +108,19 @@ const ValueOption kValueOptions[] = {
      }},
 };
 
+// The feature a picture marks, from the built-in list; the list's message
+// (with the close names) for a name it does not know.
+std::variant<moon_view::FeatureMarker, QString> MarkerNamed(const QString& name) {
+    const planner::FeatureLookup lookup =
+        planner::LunarFeatureCatalogue().Find(name.toStdString());
+    if (lookup.Feature == nullptr) {
+        return QString::fromStdString(lookup.Message);
+    }
+    return moon_view::FeatureMarker{
+        QString::fromStdString(lookup.Feature->Name),
+        {lookup.Feature->LongitudeDeg, lookup.Feature->LatitudeDeg}};
+}
+
 // Options that only shape the picture.
 constexpr const char* kPictureOptions[] = {"picture-size", "orientation", "mark"};
 // clang-format on
@@ -173,6 +187,13 @@ std::variant<ReportOptions, QString> ParseReportArguments(const QStringList& arg
     // argument, and its own message says so better.
     if (!parser.positionalArguments().isEmpty()) {
         return QStringLiteral("unexpected argument ") + Quoted(parser.positionalArguments()[0]);
+    }
+    if (!options.Picture.Mark.isEmpty()) {
+        auto marker = MarkerNamed(options.Picture.Mark);
+        if (const QString* message = std::get_if<QString>(&marker)) {
+            return QStringLiteral("--mark: ") + *message;
+        }
+        options.Picture.Marker = std::get<moon_view::FeatureMarker>(marker);
     }
     return options;
 }

@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "app/report/report_format.h"
+#include "moon_view/render_options.h"
 #include "moon_view/view_geometry.h"
 #include "platform/local_time_zone.h"
 
@@ -21,7 +22,9 @@ struct PictureRequest {
     QString File;    // a PNG file; empty: no picture
     int Size = 512;  // pixels, width and height
     moon_view::Orientation View = moon_view::Orientation::NorthUp;
-    QString Mark;  // the name of a feature to mark, or empty
+    QString Mark;  // the name of a feature to mark as typed, or empty
+    // The feature of that name in the built-in list, ringed and named.
+    std::optional<moon_view::FeatureMarker> Marker;
 };
 
 // The picture's side in pixels.

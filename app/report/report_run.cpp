@@ -123,14 +123,13 @@ int RunBatch(const ReportCycle& cycle, std::FILE* in, std::FILE* out) {
 // file cannot be written or the marked feature is out of sight.
 int WritePicture(const details::DetailsFigures& figures, const PictureRequest& request,
                  std::FILE* err) {
-    std::optional<moon_view::FeatureMarker> marker;
-    const PictureOutcome outcome = WritePictureFile(figures, request, marker);
+    const PictureOutcome outcome = WritePictureFile(figures, request);
     if (!outcome.Error.isEmpty()) {
         Write(err, "selvar-report: " + outcome.Error.toUtf8() + '\n');
         return kExitFailure;
     }
     if (!outcome.MarkerShown) {
-        Write(err, "selvar-report: " + marker->Name.toUtf8() +
+        Write(err, "selvar-report: " + request.Marker->Name.toUtf8() +
                        " lies on the far side at this instant and is not marked\n");
     }
     return kExitSuccess;

@@ -1,9 +1,10 @@
 // Takes pictures of the Details window as a real display shows them (run
 // under Xvfb): details_screenshots OUTPUT_FOLDER writes details-light.png and
 // details-dark.png there, the window at 26 March 2026, 20:30 in California
-// (the default place), a gibbous Moon high in the south.
+// (the default place), a gibbous Moon high in the south, Tycho marked.
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPalette>
 #include <QScreen>
 #include <QStyleFactory>
@@ -80,6 +81,8 @@ int main(int argc, char** argv) {
     main.ShowDetails();
     TDetails& details = *main.Details();
     details.move(20, 360);
+    details.findChild<QLineEdit*>(QStringLiteral("ecFeature"))->setText(QStringLiteral("Tycho"));
+    details.MarkFeature(QStringLiteral("Tycho"));
 
     bool ok = Capture(details, output.filePath(QStringLiteral("details-light.png")));
     QApplication::setPalette(DarkPalette());

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -200,6 +202,41 @@ TEST_F(DetailsWindow, PictureFollowsTheOrientationAndSaves) {
     EXPECT_EQ(reader.size(), southUp.size());
     EXPECT_TRUE(details.SavePictureTo(dir_.filePath(QStringLiteral("no/such/folder/moon.png")))
                     .startsWith("The picture could not be written to "));
+}
+
+TEST_F(DetailsWindow, TheMarkBoxRingsAFeatureOrSaysWhyNot) {
+    const auto window = Open();
+    window->ShowDetails();
+    TDetails& details = *window->Details();
+    auto* box = details.findChild<QLineEdit*>(QStringLiteral("ecFeature"));
+    auto* note = details.findChild<QLabel*>(QStringLiteral("lblMarkNote"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(note, nullptr);
+    ASSERT_NE(box->completer(), nullptr);
+    const QImage plain = details.Picture();
+
+    // Typed in another case, then finished: the list's spelling, and a ring.
+    box->setText(QStringLiteral("tycho"));
+    emit box->editingFinished();
+    EXPECT_EQ(box->text(), "Tycho");
+    EXPECT_TRUE(note->isHidden());
+    EXPECT_NE(details.Picture(), plain);
+
+    // The completion offers the list's names.
+    box->completer()->setCompletionPrefix(QStringLiteral("copern"));
+    EXPECT_EQ(box->completer()->currentCompletion(), "Copernicus");
+
+    EXPECT_FALSE(details.MarkFeature(QStringLiteral("Copernikus")));
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_TRUE(note->text().startsWith("unknown feature 'Copernikus'; close names: Copernicus"));
+    EXPECT_EQ(details.Picture(), plain);
+
+    EXPECT_TRUE(details.MarkFeature(QStringLiteral("Tsiolkovskiy")));
+    EXPECT_EQ(note->text(), "Tsiolkovskiy lies on the far side now.");
+    EXPECT_EQ(details.Picture(), plain);
+
+    EXPECT_TRUE(details.MarkFeature(QString()));
+    EXPECT_TRUE(note->isHidden());
 }
 
 TEST_F(DetailsWindow, F1OpensTheDetailsHelpPage) {

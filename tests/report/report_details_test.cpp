@@ -284,6 +284,11 @@ TEST(ReportPicture, BadPictureArgumentsGiveOneLineAndStatusTwo) {
         {{"--mark", "Copernicus"}, "--mark: used only with --picture FILE.png"},
         {{"--batch", "--picture", "m.png"},
          "--picture: not used with --batch, which has many instants"},
+        {{"--picture", "m.png", "--mark", "Copernikus"},
+         "--mark: unknown feature 'Copernikus'; close names: Copernicus, Copernicus A, "
+         "Copernicus B, Copernicus C, Copernicus D"},
+        {{"--picture", "m.png", "--mark", " "},
+         "--mark: expected the name of a lunar feature, got ' '"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Arguments.join(' ').toStdString());
@@ -292,6 +297,28 @@ TEST(ReportPicture, BadPictureArgumentsGiveOneLineAndStatusTwo) {
         EXPECT_TRUE(result.Out.isEmpty());
         EXPECT_EQ(result.Err.toStdString(), std::string("selvar-report: ") + c.Message + "\n");
     }
+}
+
+TEST(ReportPicture, MarksAFeatureOrSaysThatItIsOutOfSight) {
+    const ReportProcess report;
+    QTemporaryDir dir;
+    const QString plain = dir.filePath("plain.png");
+    const QString marked = dir.filePath("marked.png");
+    ASSERT_EQ(report.Run(With(kBerlinArguments, {"--picture", plain})).ExitCode, 0);
+    const ReportResult copernicus =
+        report.Run(With(kBerlinArguments, {"--picture", marked, "--mark", "copernicus"}));
+    ASSERT_EQ(copernicus.ExitCode, 0) << copernicus.Err.toStdString();
+    EXPECT_TRUE(copernicus.Err.isEmpty());
+    EXPECT_NE(QImage(plain), QImage(marked));
+
+    // Tsiolkovskiy lies on the far side, which the picture cannot show.
+    const ReportResult farSide =
+        report.Run(With(kBerlinArguments, {"--picture", marked, "--mark", "Tsiolkovskiy"}));
+    EXPECT_EQ(farSide.ExitCode, 0);
+    EXPECT_EQ(farSide.Err.toStdString(),
+              "selvar-report: Tsiolkovskiy lies on the far side at this instant and is not "
+              "marked\n");
+    EXPECT_EQ(QImage(plain), QImage(marked));
 }
 
 TEST(ReportPicture, AFileThatCannotBeWrittenGivesOneLineAndStatusOne) {
