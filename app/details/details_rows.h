@@ -62,8 +62,9 @@ inline constexpr auto kDetailsRows = std::to_array<DetailsRow>({
     {DetailsGroup::Illumination, "lblBrightLimb", "Bright limb:",
      &DetailsTexts::lblBrightLimb, nullptr,
      "Position angle of the midpoint of the bright limb, from celestial north through "
-     "east (geocentric), from the apparent places of the Sun and the Moon: within 0.01\u00B0 "
-     "except within a few degrees of New or Full Moon, where it is ill-defined."},
+     "east (geocentric): within 0.003\u00B0 while the Moon stands 20\u00B0 or more from the Sun "
+     "and from opposition, 0.03\u00B0 from 5\u00B0" SELVAR_AGAINST_JPL
+     ". Nearer New or Full Moon the bright limb is ill-defined."},
 
     {DetailsGroup::Libration, "lblLibrationLongitude", "Libration in longitude:",
      &DetailsTexts::lblLibrationLongitude, nullptr,
@@ -82,11 +83,13 @@ inline constexpr auto kDetailsRows = std::to_array<DetailsRow>({
     {DetailsGroup::Libration, "lblAxisAngle", "Position angle of the axis:",
      &DetailsTexts::lblAxisAngle, nullptr,
      "Direction of the Moon's north pole on the sky, from celestial north through east "
-     "(geocentric): within 0.01\u00B0."},
+     "(geocentric): within 0.008\u00B0 (against a JPL-based ephemeris and the IAU rotation "
+     "model of the Moon, 1900-2100)."},
     {DetailsGroup::Libration, "lblParallacticAngle", "Parallactic angle:",
      &DetailsTexts::lblParallacticAngle, nullptr,
      "Position angle of your zenith at the Moon, from celestial north through east: "
-     "turns a north-up view into what you see low in the sky. Within 0.01\u00B0."},
+     "turns a north-up view into what you see in the sky. Within 0.02\u00B0" SELVAR_AGAINST_JPL
+     "; undefined with the Moon at the zenith."},
 
     {DetailsGroup::Position, "lblRightAscension", "Right ascension:",
      &DetailsTexts::lblRightAscension, nullptr,
