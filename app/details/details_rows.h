@@ -39,7 +39,8 @@ inline constexpr auto kDetailsRows = std::to_array<DetailsRow>({
     {DetailsGroup::Illumination, "lblColongitude", "Colongitude:",
      &DetailsTexts::lblColongitude, nullptr,
      "The Sun's selenographic colongitude at the second: within 0.004\u00B0" SELVAR_AGAINST_JPL
-     ". The main window's co-longitude comes from tables by the hour and can be 0.7\u00B0 off."},
+     ". The main window's co-longitude comes from tables by the whole hour and can be up to "
+     "0.9\u00B0 off."},
     {DetailsGroup::Illumination, "lblSunriseTerminator", "Sunrise terminator:",
      &DetailsTexts::lblSunriseTerminator, nullptr,
      "Selenographic longitude of the morning terminator on the Moon's equator "
