@@ -59,7 +59,7 @@ inline constexpr auto kDetailsRows = std::to_array<DetailsRow>({
      "within 0.002 percentage points" SELVAR_AGAINST_JPL "."},
     {DetailsGroup::Illumination, "lblAge", "Age:",
      &DetailsTexts::lblAge, nullptr,
-     "Days since the last New Moon, whose instant is within 19 s."},
+     "Days since the last New Moon, whose instant is within 13 s" SELVAR_AGAINST_JPL "."},
     {DetailsGroup::Illumination, "lblBrightLimb", "Bright limb:",
      &DetailsTexts::lblBrightLimb, nullptr,
      "Position angle of the midpoint of the bright limb, from celestial north through "
@@ -147,16 +147,20 @@ inline constexpr auto kDetailsRows = std::to_array<DetailsRow>({
 
     {DetailsGroup::NextPhases, "lblNextPhase1", nullptr,
      &DetailsTexts::lblNextPhase1, &DetailsTexts::lNextPhase1,
-     "Local date and time of the next principal phase: within 19 s" SELVAR_AGAINST_JPL "."},
+     "Local date and time of the next principal phase: within 14 s, 99% within 10 s"
+     SELVAR_AGAINST_JPL "."},
     {DetailsGroup::NextPhases, "lblNextPhase2", nullptr,
      &DetailsTexts::lblNextPhase2, &DetailsTexts::lNextPhase2,
-     "Local date and time of the next principal phase: within 19 s" SELVAR_AGAINST_JPL "."},
+     "Local date and time of the next principal phase: within 14 s, 99% within 10 s"
+     SELVAR_AGAINST_JPL "."},
     {DetailsGroup::NextPhases, "lblNextPhase3", nullptr,
      &DetailsTexts::lblNextPhase3, &DetailsTexts::lNextPhase3,
-     "Local date and time of the next principal phase: within 19 s" SELVAR_AGAINST_JPL "."},
+     "Local date and time of the next principal phase: within 14 s, 99% within 10 s"
+     SELVAR_AGAINST_JPL "."},
     {DetailsGroup::NextPhases, "lblNextPhase4", nullptr,
      &DetailsTexts::lblNextPhase4, &DetailsTexts::lNextPhase4,
-     "Local date and time of the next principal phase: within 19 s" SELVAR_AGAINST_JPL "."},
+     "Local date and time of the next principal phase: within 14 s, 99% within 10 s"
+     SELVAR_AGAINST_JPL "."},
 
     {DetailsGroup::Time, "lblUniversalTime", "Universal Time:",
      &DetailsTexts::lblUniversalTime, nullptr,
