@@ -1,6 +1,7 @@
 #include "astro/rise_set.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "astro/angle_reduction.h"
 #include "astro/degree_factor.h"
@@ -59,6 +60,32 @@ struct Setting {
     long double theta0;
 };
 
+// The interpolated body at day fraction m (Meeus chapter 15, with the
+// three-point interpolation of chapter 3 and n = m): its declination and
+// hour angle, and its altitude h, all in degrees.
+struct InterpolatedSky {
+    long double delta;
+    long double hourAngle;
+    long double h;
+};
+
+InterpolatedSky SkyAt(long double m, const Setting& s) {
+    const long double theta =
+        360.0L * SignedFraction((s.theta0 + kSiderealDegreesPerDay * m) / 360.0L);
+    const long double alpha = Interpolate(s.before.RA, s.on.RA, s.after.RA, m);
+    const long double delta = Interpolate(s.before.Dec, s.on.Dec, s.after.Dec, m);
+    const long double hourAngle = theta + s.longitude - alpha;
+    const long double sinAltitude = s.sinLatitude * SinDegrees(delta) +
+                                    s.cosLatitude * CosDegrees(delta) * CosDegrees(hourAngle);
+    const long double h = ArcSine(static_cast<double>(sinAltitude)) * kDegreesPerRadian;
+    return {delta, hourAngle, h};
+}
+
+// How far the interpolated body stands above h0 at day fraction m, degrees.
+long double AboveStandardAltitude(long double m, const Setting& s) {
+    return SkyAt(m, s).h - s.h0;
+}
+
 // Refines the day fraction of a rise or set (Meeus chapter 15): the altitude
 // at the interpolated position is compared with h0 and the fraction
 // corrected until a correction is below the tolerance. After the fourth and
@@ -68,17 +95,10 @@ long double RefineFraction(long double m, const Setting& s) {
     long double mA = 0.0L;
     long double fA = 0.0L;
     for (int pass = 1;; ++pass) {
-        const long double theta =
-            360.0L * SignedFraction((s.theta0 + kSiderealDegreesPerDay * m) / 360.0L);
-        const long double alpha = Interpolate(s.before.RA, s.on.RA, s.after.RA, m);
-        const long double delta = Interpolate(s.before.Dec, s.on.Dec, s.after.Dec, m);
-        const long double hourAngle = theta + s.longitude - alpha;
-        const long double sinAltitude = s.sinLatitude * SinDegrees(delta) +
-                                        s.cosLatitude * CosDegrees(delta) * CosDegrees(hourAngle);
-        const long double h = ArcSine(static_cast<double>(sinAltitude)) * kDegreesPerRadian;
-        const long double error = h - s.h0;
+        const InterpolatedSky sky = SkyAt(m, s);
+        const long double error = sky.h - s.h0;
         const long double dm =
-            error / (360.0L * CosDegrees(delta) * s.cosLatitude * SinDegrees(hourAngle));
+            error / (360.0L * CosDegrees(sky.delta) * s.cosLatitude * SinDegrees(sky.hourAngle));
         m += dm;
         if (std::fabs(dm) < kFractionTolerance) {
             return m;
@@ -92,26 +112,77 @@ long double RefineFraction(long double m, const Setting& s) {
     }
 }
 
-// Whole seconds after 0h of the day for a refined fraction. A fraction
-// shortly before the day gives the late time of the same day, one in the
-// next day the early time; one a whole day or more outside is no event of
-// this day and gives the code -2.
+// Whole seconds after 0h for a day fraction 0 <= m < 1: truncated, not
+// rounded; the remainder folds a product that rounded up to a full day back
+// to 0h.
 DaySeconds SecondsOfFraction(long double m) {
-    if (!(m > -1.0L && m < 2.0L)) {
-        return kNeverRises;
-    }
-    long double seconds = 0.0L;
-    if (m >= 1.0L) {
-        seconds = SignedFraction(m) * 86400.0L;
-    } else if (m < 0.0L) {
-        seconds = (m + 1.0L) * 86400.0L;
-    } else {
-        seconds = m * 86400.0L;
-    }
-    // Truncated, not rounded; the remainder folds a product that rounded up
-    // to a full day back to 0h.
-    const auto secs = static_cast<DaySeconds>(seconds);
+    const auto secs = static_cast<DaySeconds>(m * 86400.0L);
     return (secs % datetime::kSecondsPerDay + datetime::kSecondsPerDay) % datetime::kSecondsPerDay;
+}
+
+enum class EventKind { Rise, Set };
+
+// Whether the altitude, at h - h0 = `left` and then `right`, crosses h0 the
+// way the event does: upwards for a rise, downwards for a set.
+bool CrossesAs(EventKind kind, long double left, long double right) {
+    return kind == EventKind::Rise ? (left < 0.0L && right >= 0.0L)
+                                   : (left >= 0.0L && right < 0.0L);
+}
+
+// The first crossing of h0 of the given kind on the day, found on the
+// interpolated altitude itself: sampled every 10 minutes (145 samples from
+// 0h to the next 0h), the first sample pair that brackets the event is
+// halved 40 times (to about 5e-13 day). Whole seconds after 0h, or
+// kNoEventOnDay when the altitude never crosses h0 that way on the day.
+DaySeconds ScanForEvent(EventKind kind, const Setting& s) {
+    constexpr int kSteps = 144;
+    constexpr int kHalvings = 40;
+    long double left = 0.0L;
+    long double fLeft = AboveStandardAltitude(left, s);
+    for (int k = 1; k <= kSteps; ++k) {
+        const long double right = static_cast<long double>(k) / kSteps;
+        const long double fRight = AboveStandardAltitude(right, s);
+        if (CrossesAs(kind, fLeft, fRight)) {
+            const bool leftBelow = fLeft < 0.0L;
+            long double lo = left;
+            long double hi = right;
+            for (int i = 0; i < kHalvings; ++i) {
+                const long double mid = (lo + hi) / 2.0L;
+                if ((AboveStandardAltitude(mid, s) < 0.0L) == leftBelow) {
+                    lo = mid;
+                } else {
+                    hi = mid;
+                }
+            }
+            return SecondsOfFraction((lo + hi) / 2.0L);
+        }
+        left = right;
+        fLeft = fRight;
+    }
+    return kNoEventOnDay;
+}
+
+// A refined fraction is this day's event when it lies in the day and the
+// interpolated body stands there within this many degrees of h0; otherwise
+// the refinement wandered (near the poles, or onto a neighbouring day's
+// event) and the day is scanned instead.
+constexpr long double kAcceptedAltitudeError = 0.1L;
+
+DaySeconds EventSeconds(EventKind kind, long double refined, const Setting& s) {
+    if (refined >= 0.0L && refined < 1.0L &&
+        std::fabs(AboveStandardAltitude(refined, s)) <= kAcceptedAltitudeError) {
+        return SecondsOfFraction(refined);
+    }
+    return ScanForEvent(kind, s);
+}
+
+bool AllFinite(std::initializer_list<double> values) {
+    for (const double value : values) {
+        if (!std::isfinite(value)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -128,13 +199,19 @@ void UnwrapRightAscensions(EquatorialSample& before, EquatorialSample& on,
 
 // Rising and setting by Meeus chapter 15: first approximations from the
 // middle sample and the sidereal time at 0h UT, each refined by
-// interpolation between the three daily samples (chapter 3). Angles in
-// degrees; results in whole seconds after 0h UT of `day`.
+// interpolation between the three daily samples (chapter 3), and kept when
+// the interpolated body stands at h0 there; otherwise the day is scanned on
+// the same interpolated altitude. Angles in degrees; results in whole
+// seconds after 0h UT of `day`.
 RiseSetTimes RiseSetCore(DayNumber day, EquatorialSample before, EquatorialSample on,
                          EquatorialSample after, double longitude, double latitude, double h0) {
     const double theta0 = GreenwichSiderealTime(DayStamp{day, 0});
     if (theta0 < 0.0) {
         return {kDayOutOfRange, kDayOutOfRange};
+    }
+    if (!AllFinite(
+            {before.RA, before.Dec, on.RA, on.Dec, after.RA, after.Dec, longitude, latitude, h0})) {
+        return {kNeverRises, kNeverRises};
     }
     const Setting s{before, on,    after, longitude, SinDegrees(latitude), CosDegrees(latitude),
                     h0,     theta0};
@@ -142,6 +219,13 @@ RiseSetTimes RiseSetCore(DayNumber day, EquatorialSample before, EquatorialSampl
     const long double cosH0 = (SinDegrees(h0) - s.sinLatitude * SinDegrees(on.Dec)) /
                               (s.cosLatitude * CosDegrees(on.Dec));
     if (!(std::fabs(cosH0) < 1.0L)) {
+        // Judged from the declination at 0h alone: the body may still cross
+        // h0 later in the day, which the scan finds.
+        const RiseSetTimes scanned{ScanForEvent(EventKind::Rise, s),
+                                   ScanForEvent(EventKind::Set, s)};
+        if (scanned.Rise != kNoEventOnDay || scanned.Set != kNoEventOnDay) {
+            return scanned;
+        }
         const bool staysBelow = cosH0 > 0.0L || std::isnan(cosH0);
         return staysBelow ? RiseSetTimes{kNeverRises, kNeverRises}
                           : RiseSetTimes{kCircumpolar, kCircumpolar};
@@ -151,12 +235,7 @@ RiseSetTimes RiseSetCore(DayNumber day, EquatorialSample before, EquatorialSampl
     const long double transit = NormaliseFraction((on.RA - s.longitude - s.theta0) / 360.0L);
     const long double rise = RefineFraction(NormaliseFraction(transit - hourAngle0 / 360.0L), s);
     const long double set = RefineFraction(NormaliseFraction(transit + hourAngle0 / 360.0L), s);
-
-    // A non-finite longitude, latitude or sample leaves no fraction at all.
-    if (std::isnan(rise) || std::isnan(set)) {
-        return {kNeverRises, kNeverRises};
-    }
-    return {SecondsOfFraction(rise), SecondsOfFraction(set)};
+    return {EventSeconds(EventKind::Rise, rise, s), EventSeconds(EventKind::Set, set, s)};
 }
 
 // Moonrise and moonset on a UT day (Meeus chapter 15) from the Moon's

@@ -23,9 +23,12 @@ namespace astro {
 inline constexpr std::int32_t kNeverRises = -2;   // below the standard altitude all day
 inline constexpr std::int32_t kCircumpolar = -3;  // above it all day
 inline constexpr std::int32_t kDayOutOfRange = -4;
+inline constexpr std::int32_t kNoEventOnDay = -5;  // this kind of event does not happen that day
 
 // Seconds after 0h UT of the requested day, or a negative code. Each field
-// is either a valid DaySeconds or a negative code.
+// is either a valid DaySeconds or a negative code; -2, -3 and -4 stand in
+// both fields, -5 in the field of the event that the day lacks (the other
+// field may hold a time or -5 too).
 struct RiseSetTimes {
     std::int32_t Rise = kDayOutOfRange;
     std::int32_t Set = kDayOutOfRange;
@@ -47,10 +50,22 @@ void UnwrapRightAscensions(EquatorialSample& before, EquatorialSample& on, Equat
 // Rise and set on `day` from the positions at 0h UT of the day before, the
 // day and the day after (right ascensions unwrapped so that they increase),
 // the observer's longitude and latitude (degrees, east and north positive)
-// and the standard altitude h0 in degrees. A field whose refined fraction
-// lies a whole day or more outside the day holds -2; non-finite input that
-// leaves a fraction undefined gives -2 in both fields; a day outside
-// 0..876581 (no sidereal time) gives -4 in both.
+// and the standard altitude h0 in degrees; Meeus chapter 15.
+//
+// Each event is first refined by the book's method. The refined fraction m
+// is kept when 0 <= m < 1 and the interpolated body stands within 0.1 deg of
+// h0 there; its seconds are trunc(m x 86400). Otherwise the interpolated
+// altitude is sampled at m = k/144 (k = 0..144), the first sample pair that
+// crosses h0 the event's way (upwards for a rise, downwards for a set) is
+// halved 40 times and the middle of the last interval gives the seconds; a
+// day without such a crossing gives -5 in that field. When the declination
+// at 0h says the body stays below (-2) or above (-3) h0 all day, both
+// events are scanned so, and the code stands only if neither is found.
+// Times are therefore always crossings on the day asked for (to about a
+// second of the interpolated motion), never a neighbouring day's event.
+//
+// Non-finite input gives -2 in both fields; a day outside 0..876581 (no
+// sidereal time) gives -4 in both.
 RiseSetTimes RiseSetCore(DayNumber day, EquatorialSample before, EquatorialSample on,
                          EquatorialSample after, double longitude, double latitude, double h0);
 

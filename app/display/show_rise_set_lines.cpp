@@ -24,6 +24,12 @@ QString NoEventText(std::int32_t code) {
 // prefix + "hh:mm  -  date" for a time of the UT day, or the reason for none.
 QString EventLine(const QString& prefix, datetime::DayNumber universalDay, std::int32_t field,
                   const DisplayContext& context) {
+    if (field == astro::kNoEventOnDay) {
+        // The day without this event is the UT day, written as every date
+        // of the window is.
+        return prefix + QStringLiteral("none on ") + LocalDateText(universalDay, context) +
+               QStringLiteral(" UT");
+    }
     if (field < 0) {
         return prefix + NoEventText(field);
     }

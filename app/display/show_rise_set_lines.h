@@ -11,8 +11,9 @@ namespace display {
 // stored longitude and latitude, shown at their local times and dates:
 // "Moonrise: hh:mm  -  date" and "Moonset:  hh:mm  -  date". Each line is
 // written from its own field; a field holding a code instead of a time says
-// so ("Moonrise: none (below the horizon all day)" and the like), so no line
-// keeps a time from another day.
+// so ("Moonrise: none (below the horizon all day)" and the like, and for a
+// day that lacks the event "Moonrise: none on dd/mm/yyyy UT" with the UT day
+// in the date picture), so no line keeps a time from another day.
 void ShowRiseSetLines(const CycleInstant& instant, const DisplayContext& context,
                       WindowTexts& texts, const MoonEphemeris& ephemeris = MoonEphemeris());
 

@@ -9,37 +9,45 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "astro/moon_position.h"
 #include "datetime/calendar.h"
+#include "interpolated_moon.h"
 
 namespace astro {
 namespace {
 
 constexpr double kDefaultLongitude = -116.6611;
 constexpr double kDefaultLatitude = 33.3936;
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+using astro_test::AboveStandardAltitude;
+using astro_test::Altitude;
+using astro_test::CosD;
+using astro_test::FirstCrossingSecond;
+using astro_test::MoonSamples;
+using astro_test::SamplesAround;
+using astro_test::SinD;
 
 bool IsDaySeconds(std::int32_t value) {
     return value >= 0 && value <= 86399;
 }
 
-double SinD(double degrees) {
-    return std::sin(degrees * kRadiansPerDegree);
-}
-double CosD(double degrees) {
-    return std::cos(degrees * kRadiansPerDegree);
-}
-
-// Altitude in degrees of a body at right ascension ra and declination dec
-// (degrees) for local sidereal time lst, worked out with the plain library
-// functions.
-double Altitude(double ra, double dec, double lst, double latitude) {
-    const double hourAngle = lst - ra;
-    return std::asin(SinD(latitude) * SinD(dec) + CosD(latitude) * CosD(dec) * CosD(hourAngle)) /
-           kRadiansPerDegree;
+// A field that the scan of the day filled: the first crossing of h0 of its
+// kind by the interpolated altitude, to the second, or -5 when the day has
+// none.
+void ExpectScannedField(std::int32_t field, const MoonSamples& body, double longitude,
+                        double latitude, bool rising) {
+    SCOPED_TRACE(rising ? "rise" : "set");
+    if (const std::optional<int> crossing =
+            FirstCrossingSecond(body, longitude, latitude, rising)) {
+        EXPECT_NEAR(field, *crossing, 1);
+    } else {
+        EXPECT_EQ(field, kNoEventOnDay);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -186,17 +194,36 @@ TEST(RiseSetCore, DayWithoutSiderealTime) {
 }
 
 // A body that barely reaches h0 on the middle day and sinks fast: at 65 N
-// its declination falls from -22.45 to -27.45 over the three days, so its
-// culmination drops through the horizon. The set is found; the rise
-// refinement divides by a near-zero sin H and ends many days away, which
-// is no event of this day.
-TEST(RiseSetCore, RunawayRefinementGivesNoTimeInThatFieldOnly) {
+// its declination falls from -22.45 to -27.45 over the three days, so the
+// declination at 0h promises a rise and a set, but the interpolated body
+// culminates below h0. The rise refinement divides by a near-zero sin H and
+// runs days away; the scan of the day finds no crossing of either kind.
+TEST(RiseSetCore, RunawayRefinementIsReplacedByTheScan) {
     const DayNumber day = 155000;
     const double lon = LongitudeForTransit(day, 100.0, 0.65);
-    const RiseSetTimes t =
-        RiseSetCore(day, {100, -22.45}, {100, -24.95}, {100, -27.45}, lon, 65.0, 0.0);
-    EXPECT_EQ(t.Rise, kNeverRises);
-    EXPECT_TRUE(IsDaySeconds(t.Set)) << t.Set;
+    const MoonSamples body{
+        {100, -22.45}, {100, -24.95}, {100, -27.45}, 0.0, GreenwichSiderealTime(DayStamp{day, 0})};
+    ASSERT_FALSE(FirstCrossingSecond(body, lon, 65.0, true));
+    ASSERT_FALSE(FirstCrossingSecond(body, lon, 65.0, false));
+    const RiseSetTimes t = RiseSetCore(day, body.before, body.on, body.after, lon, 65.0, 0.0);
+    EXPECT_EQ(t, (RiseSetTimes{kNoEventOnDay, kNoEventOnDay}));
+}
+
+// A body that only reaches h0 late in the day: the declination at 0h says
+// it stays below all day (-2), but by the evening it has climbed far enough
+// to rise, and the scan reports that rise; there is no set on the day.
+TEST(RiseSetCore, DeclinationAtZeroHoursDoesNotDecideTheWholeDay) {
+    const DayNumber day = 155000;
+    const double lon = LongitudeForTransit(day, 100.0, 0.9);
+    const MoonSamples body{
+        {100, -30.0}, {100, -27.0}, {100, -21.0}, 0.0, GreenwichSiderealTime(DayStamp{day, 0})};
+    const double cosH0 = -SinD(65.0) * SinD(body.on.Dec) / (CosD(65.0) * CosD(body.on.Dec));
+    ASSERT_GE(cosH0, 1.0);  // below all day, judged at 0h
+    ASSERT_TRUE(FirstCrossingSecond(body, lon, 65.0, true));
+    const RiseSetTimes t = RiseSetCore(day, body.before, body.on, body.after, lon, 65.0, 0.0);
+    EXPECT_TRUE(IsDaySeconds(t.Rise)) << t.Rise;
+    ExpectScannedField(t.Rise, body, lon, 65.0, true);
+    ExpectScannedField(t.Set, body, lon, 65.0, false);
 }
 
 // ---------------------------------------------------------------------------
@@ -239,17 +266,6 @@ TEST(MoonriseMoonset, NonFinitePlaceGivesNoTimes) {
     EXPECT_EQ(MoonriseMoonset(155000, kDefaultLongitude, kNaN), none);
 }
 
-// 12 and 22 December 2022 at 65 N: the Moon barely reaches its standard
-// altitude and one refinement ends days away; that field alone holds -2.
-TEST(MoonriseMoonset, GrazingDaysAt65North) {
-    const RiseSetTimes first = MoonriseMoonset(154478, kDefaultLongitude, 65.0);
-    EXPECT_EQ(first.Rise, kNeverRises);
-    EXPECT_TRUE(IsDaySeconds(first.Set)) << first.Set;
-    const RiseSetTimes second = MoonriseMoonset(154488, kDefaultLongitude, 65.0);
-    EXPECT_TRUE(IsDaySeconds(second.Rise)) << second.Rise;
-    EXPECT_EQ(second.Set, kNeverRises);
-}
-
 // ---------------------------------------------------------------------------
 // Checks against the Moon's own motion.
 
@@ -259,51 +275,18 @@ struct Place {
     double latitude;
 };
 
-// The three samples MoonriseMoonset works from, and its standard altitude.
-struct MoonSamples {
-    EquatorialSample before;
-    EquatorialSample on;
-    EquatorialSample after;
-    double h0;
-};
-
-MoonSamples SamplesAround(DayNumber day) {
-    SkyPosition p[3];
-    for (int i = 0; i < 3; ++i) {
-        MoonPosition(DayStamp{day - 1 + i, 0}, p[i]);
-    }
-    MoonSamples s{{p[0].RA, p[0].Dec},
-                  {p[1].RA, p[1].Dec},
-                  {p[2].RA, p[2].Dec},
-                  0.7275 * p[1].Parallax - 0.5667};
-    UnwrapRightAscensions(s.before, s.on, s.after);
-    return s;
-}
-
-double Interpolated(double y1, double y2, double y3, double n) {
-    return y2 + n / 2.0 * ((y2 - y1) + (y3 - y2) + n * ((y3 - y2) - (y2 - y1)));
-}
-
 // How far a reported time misses h0, in units of what the refinement
 // tolerates there (0.0005 day plus the truncated second, times the rate at
-// which the altitude changes). The event may be that of a neighbouring day
-// read into this one, so the day fraction is tried one day either side.
+// which the altitude changes).
 double MissAtReportedTime(DayNumber day, const Place& place, std::int32_t secs) {
     const MoonSamples s = SamplesAround(day);
-    const double theta0 = GreenwichSiderealTime(DayStamp{day, 0});
-    double best = std::numeric_limits<double>::infinity();
-    for (const int shift : {-1, 0, 1}) {
-        const double n = secs / 86400.0 + shift;
-        const double ra = Interpolated(s.before.RA, s.on.RA, s.after.RA, n);
-        const double dec = Interpolated(s.before.Dec, s.on.Dec, s.after.Dec, n);
-        const double lst = theta0 + 360.985647 * n + place.longitude;
-        const double h = Altitude(ra, dec, lst, place.latitude);
-        const double ratePerDay =
-            360.0 * CosD(dec) * CosD(place.latitude) * std::abs(SinD(lst - ra));
-        const double allowed = ratePerDay * (0.0005 + 1.0 / 86400.0);
-        best = std::min(best, std::abs(h - s.h0) / allowed);
-    }
-    return best;
+    const double n = secs / 86400.0;
+    const double ra = astro_test::Interpolated(s.before.RA, s.on.RA, s.after.RA, n);
+    const double dec = astro_test::Interpolated(s.before.Dec, s.on.Dec, s.after.Dec, n);
+    const double lst = s.theta0 + 360.985647 * n + place.longitude;
+    const double ratePerDay = 360.0 * CosD(dec) * CosD(place.latitude) * std::abs(SinD(lst - ra));
+    const double allowed = ratePerDay * (0.0005 + 1.0 / 86400.0);
+    return std::abs(AboveStandardAltitude(s, place.longitude, place.latitude, n)) / allowed;
 }
 
 // The Moon's altitude above its standard altitude at an instant, from its
@@ -351,20 +334,37 @@ std::vector<Crossing> Crossings(double from, double to, const Place& place) {
     return result;
 }
 
-// The crossing of one kind that lies well inside the day, if there is
-// exactly one.
-std::optional<double> EventInsideDay(const std::vector<Crossing>& crossings, DayNumber day,
-                                     bool rising) {
-    std::optional<double> found;
-    int count = 0;
+// The crossings of one kind inside the UT day, as seconds after 0h.
+std::vector<double> EventsInDay(const std::vector<Crossing>& crossings, DayNumber day,
+                                bool rising) {
+    std::vector<double> found;
     for (const Crossing& c : crossings) {
         const double fraction = c.at - day;
-        if (c.rising == rising && fraction > 2.0 / 24.0 && fraction < 22.0 / 24.0) {
-            found = fraction * 86400.0;
-            ++count;
+        if (c.rising == rising && fraction >= 0.0 && fraction < 1.0) {
+            found.push_back(fraction * 86400.0);
         }
     }
-    return count == 1 ? found : std::nullopt;
+    return found;
+}
+
+// A field against the Moon's stepwise true altitude: a time lies within
+// `seconds` (two minutes unless said) of the day's first crossing of its
+// kind, and a code (-5, or -2 and -3 for the whole day) stands for a day
+// whose Moon has no such crossing.
+void ExpectAgreesWithTheMoon(std::int32_t field, DayNumber day, const Place& place, bool rising,
+                             double seconds = 120.0) {
+    SCOPED_TRACE(rising ? "rise" : "set");
+    const std::vector<double> events =
+        EventsInDay(Crossings(day - 0.05, day + 1.05, place), day, rising);
+    if (field < 0) {
+        EXPECT_TRUE(field == kNoEventOnDay || field == kNeverRises || field == kCircumpolar)
+            << field;
+        EXPECT_TRUE(events.empty()) << field << " but the Moon crosses at " << events.front();
+        return;
+    }
+    ASSERT_TRUE(IsDaySeconds(field)) << field;
+    ASSERT_FALSE(events.empty()) << field;
+    EXPECT_NEAR(field, events.front(), seconds);
 }
 
 const Place kPlaces[] = {
@@ -376,55 +376,140 @@ const Place kPlaces[] = {
 };
 
 // Rise and set agree within two minutes with the crossings found by stepping
-// the Moon's true altitude, and at each reported time the interpolated Moon
-// stands at h0 within the refinement's tolerance.
+// the Moon's true altitude (or are -5 where the day has none), and at each
+// reported time the interpolated Moon stands at h0 within the refinement's
+// tolerance.
 TEST(MoonriseMoonset, AgreesWithTheMoonsStepwiseAltitude) {
     for (const Place& place : kPlaces) {
         for (DayNumber day = 154900; day < 155250; day += 23) {
             SCOPED_TRACE(testing::Message() << place.name << ", day " << day);
             const RiseSetTimes t = MoonriseMoonset(day, place.longitude, place.latitude);
-            ASSERT_TRUE(IsDaySeconds(t.Rise)) << t.Rise;
-            ASSERT_TRUE(IsDaySeconds(t.Set)) << t.Set;
-            EXPECT_LT(MissAtReportedTime(day, place, t.Rise), 1.0);
-            EXPECT_LT(MissAtReportedTime(day, place, t.Set), 1.0);
-
-            const std::vector<Crossing> crossings = Crossings(day - 0.25, day + 1.25, place);
-            if (const auto rise = EventInsideDay(crossings, day, true)) {
-                EXPECT_NEAR(t.Rise, *rise, 120.0);
-            }
-            if (const auto set = EventInsideDay(crossings, day, false)) {
-                EXPECT_NEAR(t.Set, *set, 120.0);
+            for (const auto& [field, rising] : {std::pair{t.Rise, true}, std::pair{t.Set, false}}) {
+                ExpectAgreesWithTheMoon(field, day, place, rising);
+                if (IsDaySeconds(field)) {
+                    EXPECT_LT(MissAtReportedTime(day, place, field), 1.0);
+                }
             }
         }
     }
 }
 
-// An event just before 0h UT is read as the late time of the day, one just
-// after the next 0h as the early time: each is the neighbouring day's event
-// at the same clock time.
-TEST(MoonriseMoonset, EventOfANeighbouringDayReadIntoTheDay) {
+// Once a lunation the Moon rises (or sets) late on one UT day and next early
+// on the day after the next: the day between has none and says so with -5,
+// never with a neighbouring day's time. The neighbours keep their events.
+TEST(MoonriseMoonset, DayWithoutTheEventGivesMinusFive) {
     struct Case {
         const char* name;
         DayNumber day;
         Place place;
-        bool rising;
-        int neighbour;  // -1: the day before, +1: the day after
+        RiseSetTimes expected;  // a time is checked against the Moon, -5 exactly
     };
+    const Place berlin{"13.4 E 52.5 N", 13.4, 52.5};
     const Case cases[] = {
-        {"rise shortly before 0h", 147656, {"70 S", kDefaultLongitude, -70.0}, true, -1},
-        {"rise shortly after the next 0h", 154442, kPlaces[0], true, +1},
+        // Rises at 23:25 UT on 1 December 2026 and next at 00:44 UT on 3 December.
+        {"no moonrise on 2 December 2026 in Berlin",
+         datetime::DMYToDayNumber(2, 12, 2026),
+         berlin,
+         {kNoEventOnDay, 0}},
+        {"no moonrise on 6 November 2022 at the default place",
+         154442,
+         kPlaces[0],
+         {kNoEventOnDay, 0}},
+        {"neither on 8 April 2004 at 70 S",
+         147656,
+         {"70 S", kDefaultLongitude, -70.0},
+         {kNoEventOnDay, kNoEventOnDay}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const RiseSetTimes t = MoonriseMoonset(c.day, c.place.longitude, c.place.latitude);
-        const std::int32_t reported = c.rising ? t.Rise : t.Set;
-        ASSERT_TRUE(IsDaySeconds(reported)) << reported;
-        const double at = c.day + c.neighbour + reported / 86400.0;
-        bool matched = false;
-        for (const Crossing& x : Crossings(at - 0.02, at + 0.02, c.place)) {
-            matched = matched || (x.rising == c.rising && std::abs(x.at - at) * 86400.0 < 120.0);
+        for (const auto& [field, expected, rising] : {std::tuple{t.Rise, c.expected.Rise, true},
+                                                      std::tuple{t.Set, c.expected.Set, false}}) {
+            if (expected == kNoEventOnDay) {
+                EXPECT_EQ(field, kNoEventOnDay) << (rising ? "rise" : "set");
+            }
+            ExpectAgreesWithTheMoon(field, c.day, c.place, rising);
         }
-        EXPECT_TRUE(matched) << "reported " << reported;
+        for (const DayNumber neighbour : {c.day - 1, c.day + 1}) {
+            const RiseSetTimes n = MoonriseMoonset(neighbour, c.place.longitude, c.place.latitude);
+            ExpectAgreesWithTheMoon(n.Rise, neighbour, c.place, true);
+            ExpectAgreesWithTheMoon(n.Set, neighbour, c.place, false);
+        }
+    }
+    const DayNumber december2 = datetime::DMYToDayNumber(2, 12, 2026);
+    const RiseSetTimes before = MoonriseMoonset(december2 - 1, berlin.longitude, berlin.latitude);
+    const RiseSetTimes after = MoonriseMoonset(december2 + 1, berlin.longitude, berlin.latitude);
+    EXPECT_EQ(before.Rise / 60, 23 * 60 + 25);
+    EXPECT_EQ(after.Rise / 60, 44);
+}
+
+// Where the book's refinement wanders, beyond 62 degrees: it stops inside the
+// day but where the interpolated Moon stands degrees away from h0, so the day
+// is scanned. 1 July 2024 at 13.4 E 70 N: the rise refinement stops at
+// m = 0.685 with the Moon 4.3 deg off h0 and the set refinement 0.2 deg off;
+// 12 December 2022 at 65 N: the rise refinement runs days away. On 1 July the
+// Moon skims the horizon (it sets and rises again 26 minutes later), where
+// the altitude changes so slowly that the interpolation between daily
+// positions puts both events about six minutes from the Moon's own.
+TEST(MoonriseMoonset, WanderingRefinementIsReplacedByTheScan) {
+    struct Case {
+        const char* name;
+        DayNumber day;
+        Place place;
+    };
+    const Case cases[] = {
+        {"1 July 2024, 70 N", datetime::DMYToDayNumber(1, 7, 2024), {"70 N", 13.4, 70.0}},
+        {"12 December 2022, 65 N", 154478, {"65 N", kDefaultLongitude, 65.0}},
+        {"22 December 2022, 65 N", 154488, {"65 N", kDefaultLongitude, 65.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RiseSetTimes t = MoonriseMoonset(c.day, c.place.longitude, c.place.latitude);
+        const MoonSamples moon = SamplesAround(c.day);
+        ExpectScannedField(t.Rise, moon, c.place.longitude, c.place.latitude, true);
+        ExpectAgreesWithTheMoon(t.Rise, c.day, c.place, true, 420.0);
+        ExpectAgreesWithTheMoon(t.Set, c.day, c.place, false, 420.0);
+    }
+    // The first case has both events, found to the second.
+    const RiseSetTimes july1 = MoonriseMoonset(cases[0].day, 13.4, 70.0);
+    EXPECT_EQ(july1, (RiseSetTimes{70024, 68469}));
+}
+
+// The declination at 0h alone says "below the horizon all day" or "above the
+// horizon all day", but the Moon's own motion during the day brings a rise or
+// a set: the scan finds it, and the day's other event is -5.
+TEST(MoonriseMoonset, AllDayVerdictAtZeroHoursIsCheckedByTheScan) {
+    struct Case {
+        const char* name;
+        DayNumber day;
+        Place place;
+        bool staysBelowAtZeroHours;
+    };
+    const Case cases[] = {
+        {"24 June 2024, 65 N: said below, rises",
+         datetime::DMYToDayNumber(24, 6, 2024),
+         {"65 N", 13.4, 65.0},
+         true},
+        {"7 July 2024, 65 N: said above, sets",
+         datetime::DMYToDayNumber(7, 7, 2024),
+         {"65 N", 13.4, 65.0},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MoonSamples moon = SamplesAround(c.day);
+        const double cosH0 = (SinD(moon.h0) - SinD(c.place.latitude) * SinD(moon.on.Dec)) /
+                             (CosD(c.place.latitude) * CosD(moon.on.Dec));
+        EXPECT_GE(c.staysBelowAtZeroHours ? cosH0 : -cosH0, 1.0);
+        const RiseSetTimes t = MoonriseMoonset(c.day, c.place.longitude, c.place.latitude);
+        const std::int32_t found = c.staysBelowAtZeroHours ? t.Rise : t.Set;
+        const std::int32_t other = c.staysBelowAtZeroHours ? t.Set : t.Rise;
+        EXPECT_TRUE(IsDaySeconds(found)) << found;
+        EXPECT_EQ(other, kNoEventOnDay);
+        ExpectScannedField(t.Rise, moon, c.place.longitude, c.place.latitude, true);
+        ExpectScannedField(t.Set, moon, c.place.longitude, c.place.latitude, false);
+        ExpectAgreesWithTheMoon(t.Rise, c.day, c.place, true);
+        ExpectAgreesWithTheMoon(t.Set, c.day, c.place, false);
     }
 }
 

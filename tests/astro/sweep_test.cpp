@@ -131,7 +131,8 @@ void CheckRiseSet(DayNumber day, double longitude, double latitude) {
         return;
     }
     for (const std::int32_t field : {t.Rise, t.Set}) {
-        EXPECT_TRUE(IsDaySeconds(field) || field == kNeverRises || field == kCircumpolar);
+        EXPECT_TRUE(IsDaySeconds(field) || field == kNeverRises || field == kCircumpolar ||
+                    field == kNoEventOnDay);
     }
     // The Moon staying up all day is a verdict on the whole day.
     EXPECT_EQ(t.Rise == kCircumpolar, t.Set == kCircumpolar);

@@ -33,6 +33,8 @@ const RiseSetCase kCases[] = {
     {"a set but no rise", "Europe/London", Day(2021, 3, 5), {astro::kNeverRises, At(3, 5)}, "Moonrise: none (below the horizon all day)", "Moonset:  03:05  -  05/03/2021"},
     {"below the horizon all day", "Europe/Oslo", Day(2021, 3, 5), {astro::kNeverRises, astro::kNeverRises}, "Moonrise: none (below the horizon all day)", "Moonset:  none (below the horizon all day)"},
     {"above the horizon all day", "Europe/Oslo", Day(2021, 3, 5), {astro::kCircumpolar, astro::kCircumpolar}, "Moonrise: none (above the horizon all day)", "Moonset:  none (above the horizon all day)"},
+    {"a UT day without a moonrise: the UT day, not the local one", "Asia/Tokyo", Day(2026, 12, 2), {astro::kNoEventOnDay, At(20, 0)}, "Moonrise: none on 02/12/2026 UT", "Moonset:  05:00  -  03/12/2026"},
+    {"a UT day with neither", "America/Los_Angeles", Day(2004, 4, 8), {astro::kNoEventOnDay, astro::kNoEventOnDay}, "Moonrise: none on 08/04/2004 UT", "Moonset:  none on 08/04/2004 UT"},
     {"a day the engine does not cover", "Europe/London", 0, {astro::kDayOutOfRange, astro::kDayOutOfRange}, "Moonrise: none (outside the valid dates)", "Moonset:  none (outside the valid dates)"},
 };
 // clang-format on
@@ -58,6 +60,9 @@ TEST(WriteRiseSetLines, FollowsTheDatePictureAndSeparators) {
     WriteRiseSetLines(Day(2021, 3, 5), {At(14, 23), At(3, 5)}, fixture.Context(), texts);
     EXPECT_EQ(texts.lblMoonRise.toStdString(), "Moonrise: 15.23  -  2021-03-05");
     EXPECT_EQ(texts.lblMoonSet.toStdString(), "Moonset:  04.05  -  2021-03-05");
+    WriteRiseSetLines(Day(2021, 3, 5), {At(14, 23), astro::kNoEventOnDay}, fixture.Context(),
+                      texts);
+    EXPECT_EQ(texts.lblMoonSet.toStdString(), "Moonset:  none on 2021-03-05 UT");
 }
 
 // The engine's rise and set of the UT day at the stored place, in that order
@@ -81,6 +86,21 @@ TEST(ShowRiseSetLines, AsksTheEngineForTheUniversalDayAtTheStoredPlace) {
     EXPECT_EQ(shown.lblMoonSet, expected.lblMoonSet);
     EXPECT_NE(shown.lblMoonRise, swapped.lblMoonRise);
     EXPECT_TRUE(shown.lblMoonRise.startsWith(QStringLiteral("Moonrise: ")));
+}
+
+// 2 December 2026 in Berlin (13.4 E, 52.5 N): the Moon rose at 23:25 UT the
+// day before and rises next at 00:44 UT on 3 December, so the UT day has no
+// moonrise; it sets at 11:56 UT, 12:56 in Berlin.
+TEST(ShowRiseSetLines, ADayWithoutAMoonriseSaysSo) {
+    DisplayFixture fixture("Europe/Berlin");
+    fixture.Preferences.Longitude = 13.4;
+    fixture.Preferences.Latitude = 52.5;
+    WindowTexts texts;
+    ShowRiseSetLines(UniversalInstant(Ut(2026, 12, 2, 20, 0)), fixture.Context(), texts);
+    EXPECT_EQ(texts.lblMoonRise.toStdString(), "Moonrise: none on 02/12/2026 UT");
+    EXPECT_EQ(texts.lblMoonSet.toStdString(), "Moonset:  12:56  -  02/12/2026");
+    ShowRiseSetLines(UniversalInstant(Ut(2026, 12, 3, 20, 0)), fixture.Context(), texts);
+    EXPECT_EQ(texts.lblMoonRise.toStdString(), "Moonrise: 01:44  -  03/12/2026");
 }
 
 TEST(ShowRiseSetLines, TheFirstDayOfTheCalendarHasNoDayBeforeIt) {
