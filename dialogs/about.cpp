@@ -16,18 +16,18 @@
 #include "dialogs/moon_picture.h"
 #include "platform/help_viewer.h"
 #include "platform/hint_switch.h"
+#include "platform/night_vision.h"
 
 namespace {
 
-// A label that centres its text in a fixed area, black on whatever is behind.
+// A label that centres its text in a fixed area, in the palette's text
+// colour on whatever is behind, so that it reads in a dark theme and in night
+// vision as well.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& area) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(area);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
     return label;
 }
 
@@ -50,7 +50,9 @@ TAboutBox::TAboutBox(QWidget* parent)
     ProgramIcon_->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon_->setGeometry(8, 8, 81, 90);
     ProgramIcon_->setScaledContents(true);
-    ProgramIcon_->setPixmap(QPixmap::fromImage(About::MakeMoonPicture()));
+    ProgramIcon_->setPixmap(
+        QPixmap::fromImage(platform::NightVision::Instance().Adapted(About::MakeMoonPicture())));
+    ProgramIcon_->setAccessibleName(QStringLiteral("The full Moon"));
     platform::SetHint(ProgramIcon_, QStringLiteral("Our favorite natural satellite"));
 
     ProductName_ =
@@ -73,6 +75,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     OKButton_->setGeometry(95, 180, 77, 27);
     OKButton_->setFont(bold);
     OKButton_->setDefault(true);
+    OKButton_->setAccessibleName(QStringLiteral("OK"));
     platform::SetHint(OKButton_,
                       QStringLiteral("Close About Box|Close About box and return to Main Menu"));
     OKButton_->setFocus();

@@ -12,9 +12,12 @@
 #include <exception>
 
 #include "dialogs/coordinate_text.h"
+#include "dialogs/coordinate_warning.h"
 #include "dialogs/dialog_font.h"
 #include "dialogs/exit_notifying_edit.h"
 #include "platform/application.h"
+#include "platform/elided_label.h"
+#include "platform/help_viewer.h"
 #include "platform/hint_switch.h"
 #include "platform/registry_key.h"
 
@@ -85,6 +88,21 @@ TUserPrefs::TUserPrefs(platform::DisplayPreferences& prefs,
     lblLat_->setObjectName(QStringLiteral("lblLat"));
     PlaceRightAligned(lblLat_, 36, 84, 46, 13);
 
+    // The labels name the boxes for screen readers and move the focus to them.
+    lblLong_->setBuddy(ecLongitude_);
+    lblLat_->setBuddy(ecLatitude_);
+    cbInteger_->setAccessibleName(QStringLiteral("Display Integers"));
+    ecLongitude_->setAccessibleName(QStringLiteral("Longitude"));
+    ecLatitude_->setAccessibleName(QStringLiteral("Latitude"));
+    bSave_->setAccessibleName(QStringLiteral("Save"));
+    bExit_->setAccessibleName(QStringLiteral("Exit"));
+
+    // In the room between the boxes and the buttons; empty while the place
+    // is a place on the Earth.
+    lblWarning_ = new QLabel(this);
+    lblWarning_->setObjectName(QStringLiteral("lblWarning"));
+    lblWarning_->setGeometry(8, 107, 209, 16);
+
     setTabOrder(cbInteger_, ecLongitude_);
     setTabOrder(ecLongitude_, ecLatitude_);
     setTabOrder(ecLatitude_, bSave_);
@@ -119,12 +137,32 @@ void TUserPrefs::showEvent(QShowEvent* event) {
 }
 
 void TUserPrefs::keyPressEvent(QKeyEvent* event) {
-    // The form has no cancel button: Escape does nothing, as Enter does.
-    if (event->matches(QKeySequence::Cancel)) {
+    if (event->key() == Qt::Key_F1 || event->key() == Qt::Key_Help) {
+        platform::ShowHelpTopic(this, platform::kSettingsHelpContext);
         event->accept();
         return;
     }
+    // Escape goes on to reject(), which acts as Exit.
     QDialog::keyPressEvent(event);
+}
+
+void TUserPrefs::reject() {
+    if (ReadFocusedBox()) {
+        bExitClick();
+    }
+}
+
+bool TUserPrefs::ReadFocusedBox() {
+    // The focus does not leave a box when the dialog is closed from the
+    // keyboard or the title bar, so its exit would not run by itself: what
+    // was typed there is read as a click on Exit would read it.
+    conversionFailed_ = false;
+    if (focusWidget() == ecLongitude_) {
+        ecLongitudeExit();
+    } else if (focusWidget() == ecLatitude_) {
+        ecLatitudeExit();
+    }
+    return !conversionFailed_;
 }
 
 bool TUserPrefs::eventFilter(QObject* watched, QEvent* event) {
@@ -153,7 +191,18 @@ void TUserPrefs::FormShow() {
     cbInteger_->setChecked(prefs_.IntegerDegrees);
     ecLongitude_->setText(dialogs::CoordinateToText(prefs_.Longitude, formats_.DecimalSeparator));
     ecLatitude_->setText(dialogs::CoordinateToText(prefs_.Latitude, formats_.DecimalSeparator));
+    ShowCoordinateWarning();
     Prefs::PrefsChanged = false;
+}
+
+void TUserPrefs::ShowCoordinateWarning() {
+    const dialogs::CoordinateWarning warning =
+        dialogs::CoordinateWarningFor(prefs_.Longitude, prefs_.Latitude);
+    platform::ShowElided(lblWarning_, warning.Line, lblWarning_->contentsRect().width());
+    // The explanation shows whether or not hints are on, like the whole of a
+    // shortened line.
+    platform::SetAlwaysShownTip(lblWarning_, warning.Explanation);
+    lblWarning_->setAccessibleDescription(warning.Explanation);
 }
 
 void TUserPrefs::cbIntegerClick() {
@@ -172,14 +221,18 @@ void TUserPrefs::ecLatitudeExit() {
     ConvertCoordinate(*ecLatitude_, prefs_.Latitude, QStringLiteral("Error determining latitude"));
 }
 
-void TUserPrefs::ConvertCoordinate(const dialogs::ExitNotifyingEdit& box, double& value,
+void TUserPrefs::ConvertCoordinate(dialogs::ExitNotifyingEdit& box, double& value,
                                    const QString& message) {
     if (const auto number = dialogs::TextToCoordinate(box.text(), formats_.DecimalSeparator)) {
         value = *number;
+        ShowCoordinateWarning();
         return;
     }
     value = 0.0;
     conversionFailed_ = true;
+    // What the box shows is what a save stores.
+    box.setText(dialogs::CoordinateToText(value, formats_.DecimalSeparator));
+    ShowCoordinateWarning();
     QMessageBox error(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), message,
                       QMessageBox::Ok, this);
     error.exec();

@@ -35,6 +35,10 @@ class TUserPrefs : public QDialog {
                const QString& registryPath, QWidget* parent = nullptr);
     ~TUserPrefs() override;
 
+    // The title bar's close button, Alt+F4 and Escape end here: they do what
+    // Exit does, after reading a box that still has the focus.
+    void reject() override;
+
   protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -50,10 +54,15 @@ class TUserPrefs : public QDialog {
     bool bSaveClick();
     void bExitClick();
 
-    // Reads one coordinate box into `value`; on failure sets it to 0 and
-    // shows `message`, keeping the typed text.
-    void ConvertCoordinate(const dialogs::ExitNotifyingEdit& box, double& value,
-                           const QString& message);
+    // Reads one coordinate box into `value`; on failure sets it to 0, shows
+    // `message` and puts the 0 now in force in the box.
+    void ConvertCoordinate(dialogs::ExitNotifyingEdit& box, double& value, const QString& message);
+    // Runs the exit of the coordinate box that has the focus, if one has;
+    // false when its text did not convert.
+    bool ReadFocusedBox();
+    // The line under the boxes that says when the place cannot give right
+    // rise and set times.
+    void ShowCoordinateWarning();
 
     platform::DisplayPreferences& prefs_;
     platform::UserFormatSettings formats_;
@@ -66,6 +75,7 @@ class TUserPrefs : public QDialog {
     dialogs::ExitNotifyingEdit* ecLatitude_ = nullptr;
     QPushButton* bSave_ = nullptr;
     QPushButton* bExit_ = nullptr;
+    QLabel* lblWarning_ = nullptr;
 
     // Set while the mouse press that moved the focus out of a box whose text
     // did not convert is still on its way to the control under the mouse:

@@ -20,6 +20,7 @@ const QString kHelpWindowName = QStringLiteral("SelvarHelpWindow");
 const QString kContentsPage = QStringLiteral("qrc:/selvar/help/contents.html");
 const QString kAboutPage = QStringLiteral("qrc:/selvar/help/about.html");
 const QString kDetailsPage = QStringLiteral("qrc:/selvar/help/details.html");
+const QString kSettingsPage = QStringLiteral("qrc:/selvar/help/settings.html");
 
 QString PageOf(int helpContext) {
     switch (helpContext) {
@@ -27,6 +28,8 @@ QString PageOf(int helpContext) {
             return kAboutPage;
         case kDetailsHelpContext:
             return kDetailsPage;
+        case kSettingsHelpContext:
+            return kSettingsPage;
         default:
             return kContentsPage;
     }

@@ -6,10 +6,12 @@ class QWidget;
 
 namespace platform {
 
-// The help context of the About box's topic.
+// The help contexts of the topics that a window opens with F1.
 inline constexpr int kAboutHelpContext = 10;
 // The help context of the Details window's topic.
 inline constexpr int kDetailsHelpContext = 20;
+// The help context of the settings dialog's topic.
+inline constexpr int kSettingsHelpContext = 30;
 
 // Opens the help window at its table of contents. The window is a child
 // window of `parent`'s window (one per owner, reused), or a window of its own

@@ -8,12 +8,14 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
+#include <cmath>
 #include <memory>
 
 #include "dialogs/about.h"
 #include "dialogs/about_texts.h"
 #include "message_box_answerer.h"
 #include "platform/help_viewer.h"
+#include "platform/night_vision.h"
 
 namespace {
 
@@ -185,6 +187,65 @@ TEST(AboutBox, F1OpensTheHelpTopicOfContext10) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->source(), expected->source());
     EXPECT_TRUE(box->isVisible());  // the box stays open
+}
+
+// WCAG contrast ratio of two colours.
+double Contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The texts take their colour from the palette, so a dark theme reads: every
+// label's text against the box's background at 4.5:1 or better, in a light
+// and in a dark palette.
+TEST(AboutBox, TextsReadInLightAndDarkPalettes) {
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        dark.setColor(group, QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+        dark.setColor(group, QPalette::WindowText, QColor(0xe6, 0xe6, 0xe6));
+        dark.setColor(group, QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
+        dark.setColor(group, QPalette::ButtonText, QColor(0xe6, 0xe6, 0xe6));
+    }
+    for (const QPalette& palette : {light, dark}) {
+        QApplication::setPalette(palette);
+        auto box = OpenAboutBox();
+        for (const char* name : {"ProductName", "Version", "lblRights", "Copyright", "Comments"}) {
+            QLabel* label = Label(box.get(), name);
+            const QColor text = label->palette().color(label->foregroundRole());
+            const QColor background = box->palette().color(QPalette::Window);
+            EXPECT_GE(Contrast(text, background), 4.5) << name;
+        }
+        box->close();
+    }
+    QApplication::setPalette(light);
+}
+
+TEST(AboutBox, NightVisionDrawsTheMoonInRed) {
+    platform::NightVision::Instance().SetEnabled(true);
+    auto box = OpenAboutBox();
+    const QImage picture = Label(box.get(), "ProgramIcon")->pixmap().toImage();
+    platform::NightVision::Instance().SetEnabled(false);
+    ASSERT_FALSE(picture.isNull());
+    int lit = 0;
+    int notRed = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            notRed += pixel.green() != 0 || pixel.blue() != 0 ? 1 : 0;
+            lit += pixel.red() > 60 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(notRed, 0);
+    EXPECT_GT(lit, picture.width() * picture.height() / 4);  // the Moon is there, in red
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // preference file.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -11,8 +12,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -294,37 +297,144 @@ TEST_F(SettingsDialogTest, AnsweringYesStoresTheEdits) {
     EXPECT_EQ(stored.Latitude, -33.8688);
 }
 
-TEST_F(SettingsDialogTest, ClosingByTheFrameAsksNothingAndSavesNothing) {
-    MessageBoxAnswerer answerer;
-    auto dialog = Open();
-    TypeInto(Longitude(dialog.get()), QStringLiteral("100"));
-    QTest::keyClick(Longitude(dialog.get()), Qt::Key_Tab);
-    EXPECT_TRUE(Prefs::PrefsChanged);
-    dialog->close();
-    QTest::qWait(20);
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_TRUE(answerer.Texts().isEmpty());
-    EXPECT_EQ(prefs_.Longitude, 100.0);
-    EXPECT_TRUE(NothingStored());
-    // The flag belongs to the unit and outlives the dialog.
-    dialog.reset();
-    EXPECT_TRUE(Prefs::PrefsChanged);
+// The title bar's close button (and Alt+F4, which the window manager turns
+// into the same close request) and Escape do what Exit does: they ask when
+// something changed, store on Yes, close either way; a box that still has
+// the focus is read first.
+TEST_F(SettingsDialogTest, CloseButtonAndEscapeActAsExit) {
+    const std::function<void(QDialog&)> closers[] = {
+        [](QDialog& dialog) { dialog.close(); },
+        [](QDialog&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
+    };
+    for (int closer = 0; closer < 2; ++closer) {
+        for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+            SCOPED_TRACE(testing::Message() << (closer == 0 ? "close button" : "Escape") << ", "
+                                            << (answer == QMessageBox::Yes ? "Yes" : "No"));
+            QFile::remove(StorePath());
+            prefs_ = {true, platform::kDefaultLongitude, platform::kDefaultLatitude};
+            MessageBoxAnswerer answerer({answer});
+            auto dialog = Open();
+            TypeInto(Longitude(dialog.get()), QStringLiteral("100"));  // focus stays in the box
+            closers[closer](*dialog);
+            ASSERT_TRUE(WaitUntil([&] { return !dialog->isVisible(); }));
+            EXPECT_EQ(answerer.Texts(), QStringList{kSaveQuestion});
+            EXPECT_EQ(prefs_.Longitude, 100.0);
+            if (answer == QMessageBox::Yes) {
+                EXPECT_EQ(Stored().Longitude, 100.0);
+                EXPECT_FALSE(Prefs::PrefsChanged);
+            } else {
+                EXPECT_TRUE(NothingStored());
+            }
+        }
+    }
 }
 
-TEST_F(SettingsDialogTest, EnterAndEscapeNeitherSaveNorClose) {
+TEST_F(SettingsDialogTest, CloseWithoutChangesAsksNothing) {
+    MessageBoxAnswerer answerer;
+    auto dialog = Open();
+    dialog->close();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(answerer.Texts().isEmpty());
+    EXPECT_TRUE(NothingStored());
+}
+
+// Closing with a box whose text is no number: the message is the answer, the
+// box shows the 0 in force and the dialog stays open, as with Alt+X.
+TEST_F(SettingsDialogTest, CloseFromABadBoxOnlyShowsTheMessage) {
+    MessageBoxAnswerer answerer;
+    auto dialog = Open();
+    TypeInto(Latitude(dialog.get()), QStringLiteral("north"));
+    dialog->close();
+    QTest::qWait(20);
+    EXPECT_EQ(answerer.Texts(), QStringList{kLatitudeError});
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(Latitude(dialog.get())->text(), QStringLiteral("0"));
+    EXPECT_EQ(prefs_.Latitude, 0.0);
+}
+
+TEST_F(SettingsDialogTest, EnterNeitherSavesNorCloses) {
     MessageBoxAnswerer answerer;
     auto dialog = Open();
     TypeInto(Longitude(dialog.get()), QStringLiteral("5"));
     QTest::keyClick(Longitude(dialog.get()), Qt::Key_Return);
-    QTest::keyClick(Longitude(dialog.get()), Qt::Key_Escape);
     QTest::qWait(20);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(NothingStored());
     EXPECT_TRUE(answerer.Texts().isEmpty());
 }
 
-// A bad number: the message on leaving the box, the coordinate 0 at once, the
-// typed text kept; a later save stores 0 and the next opening shows 0.
+TEST_F(SettingsDialogTest, HelpKeysOpenTheSettingsTopic) {
+    for (const Qt::Key key : {Qt::Key_F1, Qt::Key_Help}) {
+        auto dialog = Open();
+        QTest::keyClick(Longitude(dialog.get()), key);
+        auto* help = dialog->findChild<QTextBrowser*>();
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_EQ(help->source(), QUrl(QStringLiteral("qrc:/selvar/help/settings.html")));
+        EXPECT_TRUE(dialog->isVisible());
+    }
+}
+
+// A place off the globe is taken as typed, and the line under the boxes says
+// that rise and set cannot be right for it; the line goes once the place is
+// back on the Earth. The explanation is its tool tip.
+TEST_F(SettingsDialogTest, OutOfRangeCoordinateIsTakenWithAWarningLine) {
+    struct Case {
+        const char* Longitude;
+        const char* Latitude;
+        const char* Line;
+    };
+    const Case cases[] = {
+        {"13.4", "95", "Rise/set cannot be right for this latitude"},
+        {"-180.5", "52.5", "Rise/set cannot be right for this longitude"},
+        {"400", "-91", "Rise/set cannot be right for this place"},
+        {"-180", "-90", ""},
+        {"180", "90", ""},
+    };
+    auto dialog = Open();
+    auto* warning = dialog->findChild<QLabel*>(QStringLiteral("lblWarning"));
+    ASSERT_NE(warning, nullptr);
+    EXPECT_TRUE(warning->text().isEmpty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Line);
+        TypeInto(Longitude(dialog.get()), QString::fromLatin1(c.Longitude));
+        TypeInto(Latitude(dialog.get()), QString::fromLatin1(c.Latitude));
+        QTest::keyClick(Latitude(dialog.get()), Qt::Key_Tab);
+        EXPECT_EQ(prefs_.Longitude, QString::fromLatin1(c.Longitude).toDouble());
+        EXPECT_EQ(prefs_.Latitude, QString::fromLatin1(c.Latitude).toDouble());
+        EXPECT_EQ(warning->text(), QString::fromLatin1(c.Line));
+        EXPECT_EQ(warning->toolTip().isEmpty(), *c.Line == '\0');
+        EXPECT_LE(warning->fontMetrics().horizontalAdvance(warning->text()),
+                  warning->contentsRect().width());
+        EXPECT_LE(warning->geometry().right(), dialog->width() - 1);
+    }
+}
+
+TEST_F(SettingsDialogTest, AStoredPlaceOffTheGlobeIsWarnedOfOnOpening) {
+    prefs_ = {true, 13.4, -95.0};
+    auto dialog = Open();
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("lblWarning"))->text(),
+              QStringLiteral("Rise/set cannot be right for this latitude"));
+}
+
+// Screen readers: every control has a name, and the boxes are named by
+// their labels.
+TEST_F(SettingsDialogTest, ControlsHaveAccessibleNamesAndTheBoxesBuddyLabels) {
+    auto dialog = Open();
+    for (const char* name : {"cbInteger", "ecLongitude", "ecLatitude", "bSave", "bExit"}) {
+        auto* control = dialog->findChild<QWidget*>(QString::fromLatin1(name));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(accessible, nullptr) << name;
+        EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << name;
+    }
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("lblLong"))->buddy(),
+              Longitude(dialog.get()));
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("lblLat"))->buddy(),
+              Latitude(dialog.get()));
+}
+
+// A bad number: the message on leaving the box, the coordinate 0 at once and
+// in the box; a later save stores 0 and the next opening shows 0.
 TEST_F(SettingsDialogTest, BadNumberGivesTheMessageAndZeroWhichASaveStores) {
     MessageBoxAnswerer answerer;
     auto dialog = Open();
@@ -334,7 +444,7 @@ TEST_F(SettingsDialogTest, BadNumberGivesTheMessageAndZeroWhichASaveStores) {
     EXPECT_EQ(answerer.Titles(), QStringList{QStringLiteral("Selvar")});
     EXPECT_EQ(answerer.Buttons().front(), QMessageBox::StandardButtons(QMessageBox::Ok));
     EXPECT_EQ(prefs_.Longitude, 0.0);
-    EXPECT_EQ(Longitude(dialog.get())->text(), QStringLiteral("west"));
+    EXPECT_EQ(Longitude(dialog.get())->text(), QStringLiteral("0"));  // what a save stores
     // The window manager gives the dialog the keyboard back after the box;
     // the focus is where the user moved it.
     dialog->activateWindow();
@@ -374,7 +484,7 @@ TEST_F(SettingsDialogTest, EveryTextThatIsNoFiniteNumberIsRejectedInEitherBox) {
             QTest::keyClick(edit, Qt::Key_Tab);
             EXPECT_EQ(answerer.Texts(), QStringList{box.message});
             EXPECT_EQ(prefs_.*box.value, 0.0);
-            EXPECT_EQ(edit->text(), text);
+            EXPECT_EQ(edit->text(), QStringLiteral("0"));
         }
     }
 }

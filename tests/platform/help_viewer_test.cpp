@@ -38,7 +38,7 @@ TEST(HelpViewerTest, ContentsOpenInAWindowOfTheirOwn) {
     EXPECT_EQ(TopLevelHelpWindow(), nullptr);
 }
 
-TEST(HelpViewerTest, TheAboutContextOpensItsTopicInOneWindowPerOwner) {
+TEST(HelpViewerTest, EachContextOpensItsTopicInOneWindowPerOwner) {
     QWidget owner;
     auto* button = new QPushButton(&owner);
     owner.show();
@@ -54,6 +54,10 @@ TEST(HelpViewerTest, TheAboutContextOpensItsTopicInOneWindowPerOwner) {
     platform::ShowHelpContents(&owner);
     EXPECT_EQ(owner.findChildren<QTextBrowser*>(kHelpWindowName).size(), 1);
     EXPECT_EQ(help->source(), QUrl(QStringLiteral("qrc:/selvar/help/contents.html")));
+
+    platform::ShowHelpTopic(&owner, platform::kSettingsHelpContext);
+    EXPECT_EQ(help->source(), QUrl(QStringLiteral("qrc:/selvar/help/settings.html")));
+    EXPECT_TRUE(help->toPlainText().contains(QStringLiteral("Settings dialog")));
 
     platform::ShowHelpTopic(&owner, 12345);
     EXPECT_EQ(help->source(), QUrl(QStringLiteral("qrc:/selvar/help/contents.html")));
