@@ -18,6 +18,18 @@ void SetHint(QWidget* widget, const QString& hint) {
     widget->setStatusTip(hint.mid(bar + 1));
 }
 
+namespace {
+
+// Marks a widget whose tool tip is not a hint.
+constexpr char kAlwaysShownTip[] = "selvarAlwaysShownTip";
+
+}  // namespace
+
+void SetAlwaysShownTip(QWidget* widget, const QString& tip) {
+    widget->setToolTip(tip);
+    widget->setProperty(kAlwaysShownTip, !tip.isEmpty());
+}
+
 HintSwitch& HintSwitch::Instance() {
     // Owned by the application object, so it goes when the application goes
     // and a later application gets a new one.
@@ -41,7 +53,8 @@ void HintSwitch::SetEnabled(bool enabled) {
 
 bool HintSwitch::eventFilter(QObject* watched, QEvent* event) {
     // A tool tip event that is filtered out never shows its tip.
-    if (!enabled_ && event->type() == QEvent::ToolTip) {
+    if (!enabled_ && event->type() == QEvent::ToolTip &&
+        !watched->property(kAlwaysShownTip).toBool()) {
         return true;
     }
     return QObject::eventFilter(watched, event);

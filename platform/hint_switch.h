@@ -13,6 +13,11 @@ namespace platform {
 
 void SetHint(QWidget* widget, const QString& hint);
 
+// A tool tip that is not a hint but the rest of what a control shows (the
+// whole of a shortened line, a warning's explanation): it appears whether or
+// not hints are on. An empty text removes it.
+void SetAlwaysShownTip(QWidget* widget, const QString& tip);
+
 class HintSwitch : public QObject {
     Q_OBJECT
   public:

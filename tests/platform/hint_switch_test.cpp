@@ -14,6 +14,7 @@
 namespace {
 
 using platform::HintSwitch;
+using platform::SetAlwaysShownTip;
 using platform::SetHint;
 
 struct HintCase {
@@ -100,6 +101,23 @@ TEST_F(HintSwitchShowTest, SwitchingOffHidesAHintOnShow) {
     ASSERT_TRUE(QToolTip::isVisible());
     HintSwitch::Instance().SetEnabled(false);
     WaitWhileToolTipVisible();
+    EXPECT_FALSE(QToolTip::isVisible());
+}
+
+// The whole of a shortened line is no hint: it shows with hints off, and
+// once it is taken away the control's tips follow the switch again.
+TEST_F(HintSwitchShowTest, AnAlwaysShownTipAppearsWithHintsOff) {
+    HintSwitch::Instance().SetEnabled(false);
+    SetAlwaysShownTip(&button_, QStringLiteral("Central European Summer Time"));
+    HoverButton();
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Central European Summer Time"));
+    HideToolTip();
+
+    SetAlwaysShownTip(&button_, QString());
+    EXPECT_TRUE(button_.toolTip().isEmpty());
+    SetHint(&button_, QStringLiteral("Reset to current date and time"));
+    HoverButton();
     EXPECT_FALSE(QToolTip::isVisible());
 }
 
