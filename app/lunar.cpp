@@ -1,15 +1,19 @@
 #include "app/lunar.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QShortcut>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimeEdit>
 #include <exception>
@@ -17,16 +21,21 @@
 #include "app/details_window.h"
 #include "app/display/display_context.h"
 #include "app/display/locale_formats.h"
+#include "app/display/named_lines.h"
 #include "app/display/recalculation.h"
+#include "app/label_room.h"
 #include "app/picker_formats.h"
 #include "app/picker_range.h"
+#include "app/window_placement.h"
 #include "dialogs/about.h"
 #include "dialogs/prefs.h"
 #include "platform/application.h"
 #include "platform/clock_change_watch.h"
 #include "platform/date_time_conversion.h"
+#include "platform/elided_label.h"
 #include "platform/help_viewer.h"
 #include "platform/hint_switch.h"
+#include "platform/night_vision.h"
 #include "platform/registry_key.h"
 
 namespace {
@@ -43,11 +52,12 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QS
 }
 
 // A status panel at `left` in the status bar, as high as the bar.
-QLabel* MakePanel(QWidget* bar, const char* name, int left, int width, const QString& text) {
+QLabel* MakePanel(QWidget* bar, const char* name, int left, int width, int indent,
+                  const QString& text) {
     auto* panel = new QLabel(text, bar);
     panel->setObjectName(QString::fromLatin1(name));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setIndent(2);
+    panel->setIndent(indent);
     panel->setGeometry(left, 0, width, bar->height());
     return panel;
 }
@@ -90,11 +100,24 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& place,
     return button;
 }
 
-void SetLabelText(QLabel* label, const QString& text) {
-    if (label->text() != text) {
-        label->setText(text);
+// A line's text comes this close to the control on its right, at 100%.
+constexpr int kGapToNeighbour = 4;
+
+// The keys of a command as its row writes them.
+QList<QKeySequence> KeysOf(const char* keys) {
+    return QKeySequence::listFromString(QString::fromLatin1(keys), QKeySequence::PortableText);
+}
+
+// Whether a key press is `keys`' key. Shift and the keypad are not looked at,
+// so that Ctrl++ is Ctrl and the plus key on either keyboard layout or keypad.
+bool IsKeyOf(const QKeyEvent& key, const QKeySequence& keys) {
+    if (keys.isEmpty()) {
+        return false;
     }
-    label->adjustSize();
+    const Qt::KeyboardModifiers ignored = Qt::ShiftModifier | Qt::KeypadModifier;
+    const QKeyCombination wanted = keys[0];
+    return key.key() == wanted.key() &&
+           (key.modifiers() & ~ignored) == (wanted.keyboardModifiers() & ~ignored);
 }
 
 // The first widget to receive a key in `window`: its focused control, or the
@@ -114,8 +137,13 @@ TMain::TMain(MainServices services, QWidget* parent)
       zone_(services_.Zone) {
     setObjectName(QStringLiteral("Main"));
     BuildControls();
+    BuildCommands();
     ConnectHandlers();
     qApp->installEventFilter(this);
+    LoadView();
+    platform::NightVision::Instance().SetEnabled(view_.NightVision);
+    ApplyZoom();
+    PlaceOnScreen(kDesignedPosition);
     FormCreate();
 }
 
@@ -126,11 +154,10 @@ void TMain::BuildControls() {
     // same pixel height.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
+    font.setPixelSize(kFontPixels);
     setFont(font);
     setWindowTitle(texts_.Caption);
     setFixedSize(kClientWidth, kClientHeight);
-    move(461, 163);
     setStatusTip(QStringLiteral("Press F1 for help..."));
 
     dtpDate = new QDateEdit(this);
@@ -141,6 +168,7 @@ void TMain::BuildControls() {
     dtpDate->setDateRange(FirstPickerDate(), LastPickerDate());
     dtpDate->setDisplayFormat(DatePickerFormat(services_.Locale));
     platform::SetHint(dtpDate, QStringLiteral("Enter local date or click on button"));
+    dtpDate->setAccessibleName(QStringLiteral("Local date"));
 
     dtpTime = new QTimeEdit(this);
     dtpTime->setObjectName(QStringLiteral("dtpTime"));
@@ -150,6 +178,7 @@ void TMain::BuildControls() {
     dtpTime->setDisplayFormat(TimePickerFormat(services_.Locale));
     platform::SetHint(dtpTime,
                       QStringLiteral("Enter local time of observation or use spin control"));
+    dtpTime->setAccessibleName(QStringLiteral("Local time of observation"));
 
     for (const FixedCaption& fixed : kFixedCaptions) {
         MakeLabel(this, fixed.Name, fixed.Left, fixed.Top, QString::fromLatin1(fixed.Text));
@@ -168,23 +197,41 @@ void TMain::BuildControls() {
     cbHints->setObjectName(QStringLiteral("cbHints"));
     cbHints->setGeometry(210, 260, 49, 17);
     cbHints->setChecked(false);
-    cbHints->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+    cbHints->setAccessibleName(QStringLiteral("Hints"));
     platform::SetHint(cbHints, QStringLiteral("Display \"fly-over\" help"));
 
     bExit = MakeButton(this, "bExit", QRect(265, 258, 75, 25), QStringLiteral("E&xit"),
                        QStringLiteral("Close program"));
+    bSettings->setAccessibleName(QStringLiteral("Settings"));
+    bNow->setAccessibleName(QStringLiteral("Now"));
+    bExit->setAccessibleName(QStringLiteral("Exit"));
+    bDetails->setAccessibleName(QStringLiteral("Details"));
 
     StatusBar = new QWidget(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setGeometry(0, 289, kClientWidth, kStatusBarHeight);
     BuildLines();
 
+    // The labels above the pickers name them.
+    findChild<QLabel*>(QStringLiteral("lblDate"))->setBuddy(dtpDate);
+    findChild<QLabel*>(QStringLiteral("lblLocalTime"))->setBuddy(dtpTime);
+
+    // Every control is a tab stop, the Hints box included.
     QWidget::setTabOrder(dtpDate, dtpTime);
-    QWidget::setTabOrder(dtpTime, bNow);
+    QWidget::setTabOrder(dtpTime, cbHints);
+    QWidget::setTabOrder(cbHints, bNow);
     QWidget::setTabOrder(bNow, bExit);
     QWidget::setTabOrder(bExit, bSettings);
     QWidget::setTabOrder(bSettings, bDetails);
     dtpDate->setFocus();
+
+    // What the zoom scales: every control of the window and of the status bar.
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        design_.Remember(control);
+    }
+    for (QWidget* panel : StatusBar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        design_.Remember(panel);
+    }
 
     clockWatch_ = new platform::ClockChangeWatch(this);
     clockWatch_->setObjectName(QStringLiteral("clockChangeWatch"));
@@ -202,9 +249,186 @@ void TMain::BuildLines() {
             case display::LineWidget::StatusPanel: {
                 // The last panel takes what is left of the window's width.
                 const int width = IsLastPanel(i) ? kClientWidth - line.Left : line.Width;
-                lines_[i] = MakePanel(StatusBar, line.Name, line.Left, width, texts_.*line.Text);
+                lines_[i] = MakePanel(StatusBar, line.Name, line.Left, width, kPanelIndent,
+                                      texts_.*line.Text);
                 break;
             }
+        }
+    }
+}
+
+std::span<const TMain::Command> TMain::Commands() {
+    // clang-format off
+    static constexpr Command kCommands[] = {
+        {"actDetails",     "&Details…",     "Ctrl+D",          &TMain::ShowDetails},
+        {nullptr,          nullptr,         nullptr,           nullptr},
+        {"actCopy",        "&Copy",         "Ctrl+C",          &TMain::CopyLines},
+        {nullptr,          nullptr,         nullptr,           nullptr},
+        {"actNightVision", "&Night vision", "Ctrl+N",          &TMain::ToggleNightVision, true},
+        {nullptr,          nullptr,         nullptr,           nullptr},
+        {"actZoomIn",      "Zoom &in",      "Ctrl++; Ctrl+=",  &TMain::ZoomIn},
+        {"actZoomOut",     "Zoom &out",     "Ctrl+-",          &TMain::ZoomOut},
+        {"actZoomReset",   "&Actual size",  "Ctrl+0",          &TMain::ZoomReset},
+    };
+    // clang-format on
+    return kCommands;
+}
+
+void TMain::BuildCommands() {
+    contextMenu_ = new QMenu(this);
+    contextMenu_->setObjectName(QStringLiteral("WindowMenu"));
+    for (const Command& command : Commands()) {
+        if (command.Name == nullptr) {
+            contextMenu_->addSeparator();
+            commandActions_.push_back(nullptr);
+            continue;
+        }
+        auto* action = new QAction(QString::fromUtf8(command.Text), this);
+        action->setObjectName(QString::fromLatin1(command.Name));
+        action->setCheckable(command.Checkable);
+        // The keys are the window's own (its key preview runs them); here they
+        // are only shown in the menu and work while it is open.
+        action->setShortcuts(KeysOf(command.Keys));
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this, [this, run = command.Run] { (this->*run)(); });
+        contextMenu_->addAction(action);
+        commandActions_.push_back(action);
+    }
+}
+
+bool TMain::RunCommandKey(const QKeyEvent& key) {
+    for (const Command& command : Commands()) {
+        if (command.Name == nullptr) {
+            continue;
+        }
+        for (const QKeySequence& keys : KeysOf(command.Keys)) {
+            if (IsKeyOf(key, keys)) {
+                (this->*command.Run)();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void TMain::UpdateCommandStates() {
+    for (QAction* action : commandActions_) {
+        if (action != nullptr && action->objectName() == QLatin1String("actNightVision")) {
+            action->setChecked(view_.NightVision);
+        }
+    }
+}
+
+void TMain::CopyLines() {
+    QGuiApplication::clipboard()->setText(display::NamedLinesText(texts_));
+}
+
+void TMain::ToggleNightVision() {
+    view_.NightVision = !view_.NightVision;
+    platform::NightVision::Instance().SetEnabled(view_.NightVision);
+    UpdateCommandStates();
+    SaveView();
+}
+
+void TMain::ZoomIn() {
+    SetZoom(view_.ZoomPercent + platform::kZoomStepPercent);
+}
+
+void TMain::ZoomOut() {
+    SetZoom(view_.ZoomPercent - platform::kZoomStepPercent);
+}
+
+void TMain::ZoomReset() {
+    SetZoom(platform::kMinZoomPercent);
+}
+
+void TMain::SetZoom(int percent) {
+    const int zoom = platform::ClampedZoom(percent);
+    if (zoom == view_.ZoomPercent) {
+        return;
+    }
+    view_.ZoomPercent = zoom;
+    ApplyZoom();
+    PlaceOnScreen(pos());
+    SaveView();
+}
+
+void TMain::ApplyZoom() {
+    const double factor = view_.ZoomPercent / 100.0;
+    setFixedSize(Scaled(kClientWidth, factor), Scaled(kClientHeight, factor));
+    design_.Apply(factor);
+    for (std::size_t i = 0; i < display::kWindowLines.size(); ++i) {
+        if (display::kWindowLines[i].Widget == display::LineWidget::StatusPanel) {
+            lines_[i]->setIndent(Scaled(kPanelIndent, factor));
+        }
+    }
+    // The change of font fits every line to its new room (changeEvent).
+    QFont scaled = font();
+    scaled.setPixelSize(Scaled(kFontPixels, factor));
+    setFont(scaled);
+    RefitLines();
+}
+
+void TMain::RefitLines() {
+    ShowTexts(texts_);
+    FitFixedCaptions();
+}
+
+void TMain::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A new font (the zoom's, or one the system gives) changes what fits.
+    if (event->type() == QEvent::FontChange && lines_.back() != nullptr) {
+        RefitLines();
+    }
+}
+
+void TMain::PlaceOnScreen(QPoint wanted) {
+    QScreen* screen = QGuiApplication::screenAt(wanted);
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen == nullptr) {
+        move(wanted);
+        return;
+    }
+    move(OpeningPosition(wanted, frameGeometry().size(), screen->availableGeometry()));
+}
+
+void TMain::LoadView() {
+    try {
+        const platform::RegistryKey key(services_.RegistryPath);
+        view_ = platform::LoadViewPreferences(key);
+    } catch (const std::exception&) {
+        view_ = platform::ViewPreferences();
+    }
+    UpdateCommandStates();
+}
+
+void TMain::SaveView() {
+    try {
+        platform::RegistryKey key(services_.RegistryPath);
+        platform::SaveViewPreferences(key, view_);
+    } catch (const std::exception& error) {
+        platform::Application::ShowException(error);
+    }
+}
+
+void TMain::FitLabel(QLabel* label, const QString& text) {
+    const int gap = Scaled(kGapToNeighbour, view_.ZoomPercent / 100.0);
+    const int room = RoomRightOf(label, label->fontMetrics().height(), gap);
+    const QMargins margins = label->contentsMargins();
+    platform::ShowElided(label, text, room - margins.left() - margins.right());
+    label->adjustSize();
+}
+
+void TMain::FitPanel(QLabel* panel, const QString& text) {
+    platform::ShowElided(panel, text, panel->contentsRect().width() - panel->indent());
+}
+
+void TMain::FitFixedCaptions() {
+    for (const FixedCaption& fixed : kFixedCaptions) {
+        if (auto* label = findChild<QLabel*>(QString::fromLatin1(fixed.Name))) {
+            FitLabel(label, QString::fromLatin1(fixed.Text));
         }
     }
 }
@@ -215,9 +439,6 @@ void TMain::ConnectHandlers() {
     connect(bNow, &QPushButton::clicked, this, &TMain::bNowClick);
     connect(bSettings, &QPushButton::clicked, this, &TMain::bSettingsClick);
     connect(bDetails, &QPushButton::clicked, this, &TMain::bDetailsClick);
-    auto* details = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), this);
-    details->setObjectName(QStringLiteral("DetailsShortcut"));
-    connect(details, &QShortcut::activated, this, &TMain::bDetailsClick);
     connect(bExit, &QPushButton::clicked, this, &TMain::bExitClick);
     connect(cbHints, &QCheckBox::clicked, this, &TMain::cbHintsClick);
     connect(clockWatch_, &platform::ClockChangeWatch::ClockChanged, this, &TMain::ClockChanged);
@@ -233,10 +454,10 @@ void TMain::ShowTexts(const display::WindowTexts& texts) {
                 setWindowTitle(text);
                 break;
             case display::LineWidget::Label:
-                SetLabelText(lines_[i], text);
+                FitLabel(lines_[i], text);
                 break;
             case display::LineWidget::StatusPanel:
-                lines_[i]->setText(text);
+                FitPanel(lines_[i], text);
                 break;
         }
     }
@@ -305,6 +526,13 @@ void TMain::mouseDoubleClickEvent(QMouseEvent* event) {
     QWidget::mouseDoubleClickEvent(event);
 }
 
+void TMain::contextMenuEvent(QContextMenuEvent* event) {
+    // Reaches the window from its free area and from the lines and buttons,
+    // which have no menu of their own.
+    contextMenu_->exec(event->globalPos());
+    event->accept();
+}
+
 void TMain::FormDblClick() {
     TAboutBox about(this);
     about.exec();
@@ -328,6 +556,9 @@ bool TMain::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && IsFirstKeyReceiver(watched)) {
         const auto& key = *static_cast<QKeyEvent*>(event);
         FormKeyDown(key);
+        if (RunCommandKey(key)) {
+            return true;
+        }
         if (watched == dtpDate && dtpDateKeyDown(key)) {
             return true;
         }

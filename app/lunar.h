@@ -6,7 +6,10 @@
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <span>
+#include <vector>
 
+#include "app/design_geometry.h"
 #include "app/display/cycle_instant.h"
 #include "app/display/window_lines.h"
 #include "app/display/window_texts.h"
@@ -14,12 +17,15 @@
 #include "platform/display_preferences.h"
 #include "platform/local_time_zone.h"
 #include "platform/user_format_settings.h"
+#include "platform/view_preferences.h"
 
+class QAction;
 class QCheckBox;
 class QDate;
 class QDateEdit;
 class QKeyEvent;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTime;
 class QTimeEdit;
@@ -37,6 +43,8 @@ class TMain : public QWidget {
     // after x = 160 in an 11-pixel sans font.
     static constexpr int kClientWidth = 366;
     static constexpr int kClientHeight = 306;
+    // Where the window opens when the whole of it fits on the screen there.
+    static constexpr QPoint kDesignedPosition{461, 163};
 
     // Builds the controls and runs FormCreate.
     explicit TMain(MainServices services = MainServices(), QWidget* parent = nullptr);
@@ -64,6 +72,15 @@ class TMain : public QWidget {
     // Opens the Details window (or brings it to the front) on the instant of
     // the lines.
     void ShowDetails();
+    const platform::ViewPreferences& View() const { return view_; }
+
+    // The window's commands, reached by their keys and listed in the
+    // right-click menu of the window's free area.
+    void CopyLines();
+    void ToggleNightVision();
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomReset();
 
   signals:
     // Emitted at the end of every Recalculate, whether or not it succeeded.
@@ -73,14 +90,54 @@ class TMain : public QWidget {
     // Key preview: sees every key for this window before the focused control.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     static constexpr int kStatusBarHeight = 17;
+    static constexpr int kFontPixels = 11;
+    static constexpr int kPanelIndent = 2;
+
+    // One command of the window: its action's object name, its menu text
+    // (UTF-8), its keys (portable text, "; " between several) and what it
+    // runs. The right-click menu lists them in this order; a row without a
+    // name is a separator there. New commands (another window to open, say)
+    // are new rows of Commands().
+    struct Command {
+        const char* Name;
+        const char* Text;
+        const char* Keys;
+        void (TMain::*Run)();
+        bool Checkable = false;
+    };
+    static std::span<const Command> Commands();
 
     void BuildControls();
     // The labels and status panels of display::kWindowLines.
     void BuildLines();
+    void BuildCommands();
     void ConnectHandlers();
+    // Runs the command whose key this is; false when it is none of theirs.
+    bool RunCommandKey(const QKeyEvent& key);
+    void UpdateCommandStates();
+
+    // A text in its label or panel, shortened with "…" when it does not fit
+    // (the whole text then in the tool tip).
+    void FitLabel(QLabel* label, const QString& text);
+    void FitPanel(QLabel* panel, const QString& text);
+    void FitFixedCaptions();
+    void RefitLines();
+
+    // Night vision and zoom as they were kept, applied before the first
+    // cycle; a key that cannot be read leaves the defaults, since the start
+    // reports that on reading the stored preferences.
+    void LoadView();
+    void SaveView();
+    void SetZoom(int percent);
+    void ApplyZoom();
+    // Opens at the designed place, or centred when part of the window would
+    // lie off the screen there.
+    void PlaceOnScreen(QPoint wanted);
     bool IsFirstKeyReceiver(const QObject* watched) const;
     // Set a picker without running the change handlers. The date throws
     // EDateRangeError outside the pickers' range and leaves the picker as it was.
@@ -123,6 +180,10 @@ class TMain : public QWidget {
     QCheckBox* cbHints = nullptr;
     QPushButton* bExit = nullptr;
     QWidget* StatusBar = nullptr;
+    QMenu* contextMenu_ = nullptr;
+    std::vector<QAction*> commandActions_;  // one per row of Commands(), null for a separator
+    platform::ViewPreferences view_;
+    DesignGeometry design_;
     // The label or status panel of each row of display::kWindowLines, named
     // as the row; none for the caption, which is the window's title.
     std::array<QLabel*, display::kWindowLines.size()> lines_{};

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
 #include <QTimeEdit>
@@ -13,6 +14,7 @@
 #include <cstring>
 
 #include "platform/hint_switch.h"
+#include "platform/night_vision.h"
 
 namespace app_test {
 
@@ -21,6 +23,7 @@ void MainWindowTest::SetUp() {
     // The switch is program-wide: every test starts from its state at
     // program start.
     platform::HintSwitch::Instance().SetEnabled(true);
+    platform::NightVision::Instance().SetEnabled(false);
 }
 
 void MainWindowTest::TearDown() {
@@ -29,6 +32,7 @@ void MainWindowTest::TearDown() {
             window->close();
         }
     }
+    platform::NightVision::Instance().SetEnabled(false);
 }
 
 void MainWindowTest::UseNewStore() {
@@ -91,6 +95,47 @@ QString ShownText(const TMain& window, const display::WindowLine& line) {
 
 QStringList StatusBarTexts(const display::WindowTexts& texts) {
     return {texts.StatusBar0, texts.StatusBar1, texts.StatusBar2};
+}
+
+display::WindowTexts LongestTexts(const QString& zoneName) {
+    display::WindowTexts texts;
+    texts.Caption = QStringLiteral("Selvar: 360.0");
+    texts.lblDate = QStringLiteral("Local Date: (yyyy. MM. dd.)");
+    texts.lblLocalTime = zoneName;
+    texts.lblRA = QStringLiteral("RA: 23h 59.99m");
+    texts.lblDec = QStringLiteral("Dec: - 10° 00.0'");
+    texts.lblMoonPhase = QStringLiteral("Waxing Crescent");
+    const QString twoEvents = QStringLiteral("28/08/2050 @ 23:59   -   30/08/2050 @ 23:59");
+    texts.lblNewMoon = twoEvents;
+    texts.lblFirstQtr = twoEvents;
+    texts.lblFullMoon = twoEvents;
+    texts.lblLastQtr = twoEvents;
+    texts.lblMoonRise = QStringLiteral("Moonrise: none (below the horizon all day)");
+    texts.lblMoonSet = QStringLiteral("Moonset:  none (below the horizon all day)");
+    texts.lblMTerm = QStringLiteral("Sunrise Terminator: 180.0 W");
+    texts.lblETerm = QStringLiteral(" Sunset Terminator: 180.0 W");
+    texts.StatusBar0 = QStringLiteral("UDate: 28 Sept 2050");
+    texts.StatusBar1 = QStringLiteral("UTime: 23:59");
+    texts.StatusBar2 = QStringLiteral("Valid 1989-2050");
+    return texts;
+}
+
+void ExpectEveryLabelWhole(const TMain& window) {
+    const QList<QWidget*> controls =
+        window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QLabel* label : window.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        SCOPED_TRACE(label->objectName().toStdString() + ": " + label->text().toStdString());
+        const QFontMetrics metrics(label->font());
+        EXPECT_GE(label->contentsRect().width(), metrics.horizontalAdvance(label->text()));
+        EXPECT_GE(label->height(), metrics.height());
+        EXPECT_LE(label->geometry().right(), window.width() - 1);
+        for (QWidget* other : controls) {
+            if (other != label && !other->isWindow()) {
+                EXPECT_FALSE(label->geometry().intersects(other->geometry()))
+                    << "overlaps " << other->objectName().toStdString();
+            }
+        }
+    }
 }
 
 QByteArray DoubleBytes(double value) {

@@ -78,6 +78,15 @@ QString ShownText(const TMain& window, const display::WindowLine& line);
 // The three status panels' texts.
 QStringList StatusBarTexts(const display::WindowTexts& texts);
 
+// The longest texts of each line: two-event phase lines, a day without rise,
+// the widest declination and terminators, the long date formats of some
+// locales, the widest status panels, and the given zone name.
+display::WindowTexts LongestTexts(const QString& zoneName);
+
+// Fails when a label's shown text is wider than the label, a label runs out
+// of the window or overlaps another control.
+void ExpectEveryLabelWhole(const TMain& window);
+
 // A platform::RegistryValue of each kind, and a coordinate as stored.
 using platform::BinaryValue;
 using platform::NumberValue;

@@ -4,6 +4,7 @@
 #include <QDateEdit>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -11,8 +12,11 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimeZone>
+#include <QToolTip>
 
 #include "main_window_fixture.h"
+#include "platform/elided_label.h"
+#include "platform/hint_switch.h"
 
 namespace app_test {
 namespace {
@@ -118,7 +122,7 @@ TEST_F(MainWindowLayout, EveryControlWithAHintCarriesIt) {
     }
 }
 
-TEST_F(MainWindowLayout, TabOrderSkipsTheHintsBox) {
+TEST_F(MainWindowLayout, TabReachesEveryControlInOrder) {
     const auto window = Open();
     EXPECT_EQ(window->focusWidget(), DatePicker(*window));  // the active control
 
@@ -134,7 +138,8 @@ TEST_F(MainWindowLayout, TabOrderSkipsTheHintsBox) {
         widget = widget->nextInFocusChain();
     } while (widget != first);
     EXPECT_EQ(tabStops,
-              QStringList({"dtpDate", "dtpTime", "bNow", "bExit", "bSettings", "bDetails"}));
+              QStringList({"dtpDate", "dtpTime", "cbHints", "bNow", "bExit", "bSettings",
+                           "bDetails"}));
     EXPECT_FALSE(Find<QCheckBox>(*window, "cbHints")->isChecked());
 }
 
@@ -188,52 +193,6 @@ TEST_F(MainWindowLayout, PickersShowTheLocalesShortDateAndTimeWithSeconds) {
     }
 }
 
-// The longest texts of each line: two-event phase lines, a day without rise,
-// the widest declination and terminators, the long date formats of some
-// locales, the widest status panels.
-display::WindowTexts LongestTexts(const QString& zoneName) {
-    display::WindowTexts texts;
-    texts.Caption = QStringLiteral("Selvar: 360.0");
-    texts.lblDate = QStringLiteral("Local Date: (yyyy. MM. dd.)");
-    texts.lblLocalTime = zoneName;
-    texts.lblRA = QStringLiteral("RA: 23h 59.99m");
-    texts.lblDec = QStringLiteral("Dec: - 10° 00.0'");
-    texts.lblMoonPhase = QStringLiteral("Waxing Crescent");
-    const QString twoEvents = QStringLiteral("28/08/2050 @ 23:59   -   30/08/2050 @ 23:59");
-    texts.lblNewMoon = twoEvents;
-    texts.lblFirstQtr = twoEvents;
-    texts.lblFullMoon = twoEvents;
-    texts.lblLastQtr = twoEvents;
-    texts.lblMoonRise = QStringLiteral("Moonrise: none (below the horizon all day)");
-    texts.lblMoonSet = QStringLiteral("Moonset:  none (below the horizon all day)");
-    texts.lblMTerm = QStringLiteral("Sunrise Terminator: 180.0 W");
-    texts.lblETerm = QStringLiteral(" Sunset Terminator: 180.0 W");
-    texts.StatusBar0 = QStringLiteral("UDate: 28 Sept 2050");
-    texts.StatusBar1 = QStringLiteral("UTime: 23:59");
-    texts.StatusBar2 = QStringLiteral("Valid 1989-2050");
-    return texts;
-}
-
-// Fails when a label's text is wider than the label, runs out of the
-// window, or when a label overlaps another control.
-void ExpectEveryLabelWhole(const TMain& window) {
-    const QList<QWidget*> controls =
-        window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QLabel* label : window.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-        SCOPED_TRACE(label->objectName().toStdString() + ": " + label->text().toStdString());
-        const QFontMetrics metrics(label->font());
-        EXPECT_GE(label->contentsRect().width(), metrics.horizontalAdvance(label->text()));
-        EXPECT_GE(label->height(), metrics.height());
-        EXPECT_LE(label->geometry().right(), window.width() - 1);
-        for (QWidget* other : controls) {
-            if (other != label && !other->isWindow()) {
-                EXPECT_FALSE(label->geometry().intersects(other->geometry()))
-                    << "overlaps " << other->objectName().toStdString();
-            }
-        }
-    }
-}
-
 TEST_F(MainWindowLayout, LongestLinesAreNotCutOff) {
     const auto window = Open();
     const QString longZones[] = {QStringLiteral("Central European Summer Time"),
@@ -250,6 +209,70 @@ TEST_F(MainWindowLayout, LongestLinesAreNotCutOff) {
                   metrics.horizontalAdvance(panel->text()));
         EXPECT_GE(panel->contentsRect().height(), metrics.height());
     }
+}
+
+// A line that does not fit is shortened with "…", never cut, and its whole
+// text becomes its tool tip: the zone names of ru_RU in Berlin and de_DE in
+// Los Angeles, and any line in a font wider than the one it was designed for.
+TEST_F(MainWindowLayout, LinesThatDoNotFitAreElidedWithTheWholeTextAsTip) {
+    const auto window = Open();
+    const QString longNames[] = {
+        QStringLiteral("Центральная Европа, стандартное время"),
+        QStringLiteral("Nordamerikanische Westküsten-Normalzeit"),
+    };
+    for (const QString& name : longNames) {
+        SCOPED_TRACE(name.toStdString());
+        window->ShowTexts(LongestTexts(name));
+        auto* zone = Find<QLabel>(*window, "lblLocalTime");
+        EXPECT_TRUE(platform::IsElided(zone));
+        EXPECT_TRUE(zone->text().endsWith(QChar(0x2026))) << zone->text().toStdString();
+        EXPECT_EQ(zone->toolTip(), name);
+        EXPECT_EQ(window->Texts().lblLocalTime, name);  // the window's text stays whole
+        ExpectEveryLabelWhole(*window);
+    }
+
+    QFont wide(QStringLiteral("Liberation Mono"));
+    wide.setPixelSize(11);
+    window->setFont(wide);
+    const display::WindowTexts texts =
+        LongestTexts(QStringLiteral("Australian Central Western Standard Time"));
+    window->ShowTexts(texts);
+    ExpectEveryLabelWhole(*window);
+    int elided = 0;
+    for (const display::WindowLine& line : display::kWindowLines) {
+        if (line.Widget == display::LineWidget::Caption) {
+            continue;
+        }
+        auto* label = Find<QLabel>(*window, line.Name);
+        SCOPED_TRACE(line.Name);
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()),
+                  label->contentsRect().width());
+        if (platform::IsElided(label)) {
+            ++elided;
+            EXPECT_EQ(label->toolTip(), texts.*line.Text);
+            EXPECT_EQ(label->accessibleName(), texts.*line.Text);
+        } else {
+            EXPECT_EQ(label->text(), texts.*line.Text);
+            EXPECT_TRUE(label->toolTip().isEmpty());
+        }
+    }
+    EXPECT_GT(elided, 0);  // the wider font did shorten lines
+}
+
+// The whole text of a shortened line shows on a pause of the mouse even
+// though hints are off (as they are after the start).
+TEST_F(MainWindowLayout, TheWholeTextShowsWithHintsOff) {
+    const auto window = Open();
+    window->show();
+    ASSERT_FALSE(platform::HintSwitch::Instance().Enabled());
+    const QString name = QStringLiteral("Nordamerikanische Westküsten-Normalzeit");
+    window->ShowTexts(LongestTexts(name));
+    auto* zone = Find<QLabel>(*window, "lblLocalTime");
+    QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), zone->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(zone, &hover);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), name);
+    QToolTip::hideText();
 }
 
 TEST_F(MainWindowLayout, EveryZoneNameOfTheDatabaseFits) {

@@ -41,8 +41,11 @@ void ModalWatcher::CloseOpenDialog() {
     if (whileOpen_) {
         whileOpen_(dialog);
     }
+    // Closed as such, not through reject(): the settings dialog's reject()
+    // acts as its Exit button and may ask a question of its own, which this
+    // watcher could not answer from inside its own timer.
     if (alive && alive->isVisible()) {
-        alive->reject();
+        alive->done(QDialog::Rejected);
     }
 }
 
