@@ -27,6 +27,7 @@
 #include "app/picker_formats.h"
 #include "app/picker_range.h"
 #include "app/window_placement.h"
+#include "app/zoomed_style.h"
 #include "dialogs/about.h"
 #include "dialogs/prefs.h"
 #include "platform/application.h"
@@ -198,6 +199,9 @@ void TMain::BuildControls() {
     cbHints->setGeometry(210, 260, 49, 17);
     cbHints->setChecked(false);
     cbHints->setAccessibleName(QStringLiteral("Hints"));
+    zoomedStyle_ = new ZoomedStyle;
+    zoomedStyle_->setParent(this);
+    cbHints->setStyle(zoomedStyle_);
     platform::SetHint(cbHints, QStringLiteral("Display \"fly-over\" help"));
 
     bExit = MakeButton(this, "bExit", QRect(265, 258, 75, 25), QStringLiteral("E&xit"),
@@ -357,6 +361,7 @@ void TMain::ApplyZoom() {
     const double factor = view_.ZoomPercent / 100.0;
     setFixedSize(Scaled(kClientWidth, factor), Scaled(kClientHeight, factor));
     design_.Apply(factor);
+    zoomedStyle_->SetFactor(factor);
     for (std::size_t i = 0; i < display::kWindowLines.size(); ++i) {
         if (display::kWindowLines[i].Widget == display::LineWidget::StatusPanel) {
             lines_[i]->setIndent(Scaled(kPanelIndent, factor));

@@ -30,6 +30,7 @@ class QPushButton;
 class QTime;
 class QTimeEdit;
 class TDetails;
+class ZoomedStyle;
 
 namespace platform {
 class ClockChangeWatch;
@@ -184,6 +185,7 @@ class TMain : public QWidget {
     std::vector<QAction*> commandActions_;  // one per row of Commands(), null for a separator
     platform::ViewPreferences view_;
     DesignGeometry design_;
+    ZoomedStyle* zoomedStyle_ = nullptr;  // the Hints box's, scaled with the zoom
     // The label or status panel of each row of display::kWindowLines, named
     // as the row; none for the caption, which is the window's title.
     std::array<QLabel*, display::kWindowLines.size()> lines_{};

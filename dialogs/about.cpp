@@ -69,8 +69,12 @@ TAboutBox::TAboutBox(QWidget* parent)
     Comments_ = MakeLabel(Panel1_, "Comments", About::OrganisationText(), QRect(0, 128, 249, 36));
     Comments_->setWordWrap(true);
 
-    OKButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                                QStringLiteral("OK"), this);
+    // The OK glyph has colours of its own; night vision draws it in red.
+    const QIcon okGlyph = style()->standardIcon(QStyle::SP_DialogOkButton);
+    OKButton_ = new QPushButton(
+        QIcon(QPixmap::fromImage(platform::NightVision::Instance().Adapted(
+            okGlyph.pixmap(style()->pixelMetric(QStyle::PM_ButtonIconSize)).toImage()))),
+        QStringLiteral("OK"), this);
     OKButton_->setObjectName(QStringLiteral("OKButton"));
     OKButton_->setGeometry(95, 180, 77, 27);
     OKButton_->setFont(bold);

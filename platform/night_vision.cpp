@@ -17,7 +17,8 @@ QColor Red(int strength) {
 
 QPalette NightVisionPalette() {
     // Text at about 80% red reads at 3.6:1 on black: enough at the eyepiece,
-    // dim enough to keep the eye adapted.
+    // dim enough to keep the eye adapted. Boxes (Base) are a shade above the
+    // black window so that edit boxes and check boxes can be told apart.
     QPalette night;
     const struct {
         QPalette::ColorRole Role;
@@ -25,7 +26,7 @@ QPalette NightVisionPalette() {
         int Disabled;
     } roles[] = {
         {QPalette::Window, 0, 0},         {QPalette::WindowText, 204, 90},
-        {QPalette::Base, 10, 10},         {QPalette::AlternateBase, 24, 24},
+        {QPalette::Base, 36, 24},         {QPalette::AlternateBase, 48, 30},
         {QPalette::Text, 204, 90},        {QPalette::PlaceholderText, 110, 70},
         {QPalette::Button, 28, 20},       {QPalette::ButtonText, 204, 90},
         {QPalette::BrightText, 235, 120}, {QPalette::Light, 80, 50},

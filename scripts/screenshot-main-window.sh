@@ -5,6 +5,10 @@
 # The program runs with the Berlin zone, a British locale and a preference
 # store of its own, so the picture does not depend on this machine's settings
 # and nothing is written to the user's config folder.
+# SCREEN=WxHxD picks the virtual screen (1024x768x24), WHOLE_SCREEN=1 keeps
+# the whole screen in the picture instead of cropping it to the window, and
+# QT_SCALE_FACTOR is passed on: SCREEN=1280x1024x24 QT_SCALE_FACTOR=2
+# WHOLE_SCREEN=1 shows where the window opens at scale 2.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,8 +27,12 @@ mkdir -p "$(dirname "$output")"
 
 # The window stands at 461,163 and is 366 pixels wide, so the screen is
 # wider than 800. Without a window manager the picture is the client area.
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+screen=${SCREEN:-1024x768x24}
+if [ "${WHOLE_SCREEN:-0}" = 1 ]; then crop=(); else crop=(-trim +repage); fi
+xvfb-run -a -s "-screen 0 $screen" bash -c '
     program=$1 output=$2 config=$3
+    shift 3
+    crop=("$@")
     env TZ=Europe/Berlin LANG=en_GB.UTF-8 LC_ALL=en_GB.UTF-8 XDG_CONFIG_HOME="$config" \
         ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb "$program" &
     pid=$!
@@ -37,9 +45,9 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
         fi
     done
     sleep 1  # let the first paint settle
-    import -window root -trim +repage "$output"
+    import -window root "${crop[@]}" "$output"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-' grab "$build/app/selvar" "$output" "$config" \
+' grab "$build/app/selvar" "$output" "$config" "${crop[@]}" \
     </dev/null
 echo "Saved $output ($(identify -format "%wx%h" "$output"))"

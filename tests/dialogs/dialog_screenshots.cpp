@@ -1,6 +1,7 @@
 // Takes pictures of the settings dialog and the About box as a real display
 // shows them (run under Xvfb): dialog_screenshots OUTPUT_FOLDER writes
-// settings.png and about.png there.
+// settings.png, settings-warning.png (a latitude beyond 90 degrees) and
+// about.png there.
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
@@ -46,8 +47,13 @@ int main(int argc, char** argv) {
                                        platform::kDefaultLongitude, platform::kDefaultLatitude};
     TUserPrefs settings(prefs, platform::ReadUserFormatSettings(QLocale(QStringLiteral("en_US"))),
                         store.filePath(QStringLiteral("Selvar.ini")));
+    platform::DisplayPreferences offTheGlobe{true, 13.4, 95.0};
+    TUserPrefs warning(offTheGlobe,
+                       platform::ReadUserFormatSettings(QLocale(QStringLiteral("en_US"))),
+                       store.filePath(QStringLiteral("Selvar.ini")));
     TAboutBox about;
     const bool ok = Capture(settings, output.filePath(QStringLiteral("settings.png"))) &&
+                    Capture(warning, output.filePath(QStringLiteral("settings-warning.png"))) &&
                     Capture(about, output.filePath(QStringLiteral("about.png")));
     if (!ok) {
         std::fprintf(stderr, "dialog_screenshots: could not take the pictures\n");
