@@ -9,8 +9,12 @@
 // limb with standard refraction over 1989-2050 (scripts/accuracy): at places
 // from 34 S to 52.5 N within 13 s for 95% of the events and 31 s at most (a
 // refinement stops once its correction is below 43.2 s); at 65 N within 33 s
-// for 95%, while on days when the Moon skims the horizon an event can be
-// off by hours or missed. Times are cut to the whole second.
+// for 95%. Against the reference's first rise and set of each UT day (2880
+// fields, 1990-2025, latitudes to 72 deg; scripts/accuracy/measure-rise-set.sh)
+// 99.8% of the fields name the same event within 5 minutes: where the Moon
+// skims the horizon beyond 65 deg the three daily samples can put a time
+// minutes off, and rarely the refinement of one event settles on the other's
+// crossing within 0.1 deg of h0. Times are cut to the whole second.
 #pragma once
 
 #include <cstdint>
@@ -66,12 +70,6 @@ void UnwrapRightAscensions(EquatorialSample& before, EquatorialSample& on, Equat
 //
 // Non-finite input gives -2 in both fields; a day outside 0..876581 (no
 // sidereal time) gives -4 in both.
-//
-// Accuracy, the Moon against the Swiss Ephemeris's first rise and set of
-// each UT day (2880 fields, 1990-2025, latitudes to 72 deg): the same event
-// within 5 minutes in 99.8% of fields, times off by 4 s at the median and
-// under 20 s in 95%; only where the Moon skims the horizon beyond 65 deg do
-// the three daily samples put a time minutes off.
 RiseSetTimes RiseSetCore(DayNumber day, EquatorialSample before, EquatorialSample on,
                          EquatorialSample after, double longitude, double latitude, double h0);
 
