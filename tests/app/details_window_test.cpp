@@ -55,7 +55,9 @@ TEST_F(DetailsWindow, OpensByItsButtonByCtrlDAndOnlyOnce) {
 
     details->close();
     ShowActive(*window);
-    QTest::keyClick(window.get(), Qt::Key_D, Qt::ControlModifier);
+    // A key goes to the focused control, and the window's key preview sees it.
+    QWidget* focused = window->focusWidget();
+    QTest::keyClick(focused != nullptr ? focused : window.get(), Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(window->Details(), details);  // the same window again
     EXPECT_TRUE(details->isVisible());
 }

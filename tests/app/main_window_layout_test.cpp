@@ -137,9 +137,8 @@ TEST_F(MainWindowLayout, TabReachesEveryControlInOrder) {
         }
         widget = widget->nextInFocusChain();
     } while (widget != first);
-    EXPECT_EQ(tabStops,
-              QStringList({"dtpDate", "dtpTime", "cbHints", "bNow", "bExit", "bSettings",
-                           "bDetails"}));
+    EXPECT_EQ(tabStops, QStringList({"dtpDate", "dtpTime", "cbHints", "bNow", "bExit", "bSettings",
+                                     "bDetails"}));
     EXPECT_FALSE(Find<QCheckBox>(*window, "cbHints")->isChecked());
 }
 
