@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QFileDialog>
+#include <QFont>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,6 +20,7 @@
 #include <QShortcut>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "app/details/picture_view.h"
 #include "app/details/show_details.h"
@@ -75,13 +77,35 @@ void TDetails::showEvent(QShowEvent* event) {
         // place, which gives the picture its room: a window would otherwise
         // take at most two thirds of the screen's width.
         sized_ = true;
-        QSize size = sizeHint();
-        if (const QScreen* screen = this->screen()) {
-            size = size.boundedTo(screen->availableGeometry().size() * 0.9);
-        }
-        resize(size);
+        FitToScreen();
     }
     QWidget::showEvent(event);
+}
+
+void TDetails::FitToScreen() {
+    QSize size = sizeHint();
+    if (const QScreen* screen = this->screen()) {
+        size = size.boundedTo(screen->availableGeometry().size() * 0.9);
+    }
+    resize(size);
+}
+
+void TDetails::SetZoom(double factor) {
+    // A window does not take its parent's font: the zoom starts from the
+    // application's.
+    QFont zoomed = QApplication::font(this);
+    if (zoomed.pixelSize() > 0) {
+        zoomed.setPixelSize(static_cast<int>(std::lround(zoomed.pixelSize() * factor)));
+    } else {
+        zoomed.setPointSizeF(zoomed.pointSizeF() * factor);
+    }
+    if (zoomed == font()) {
+        return;
+    }
+    setFont(zoomed);
+    if (sized_) {
+        FitToScreen();
+    }
 }
 
 TDetails::~TDetails() = default;

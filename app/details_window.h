@@ -48,6 +48,10 @@ class TDetails : public QWidget {
     // Writes it as a PNG file; empty, or a one-line message of what failed.
     QString SavePictureTo(const QString& file) const;
 
+    // The main window's zoom (1 to 3): the fonts grow by it and the layout
+    // with them; an open window takes the room its figures then need.
+    void SetZoom(double factor);
+
   signals:
     // "change…" beside the place: the main window opens its settings.
     void ChangePlaceRequested();
@@ -62,6 +66,8 @@ class TDetails : public QWidget {
     QWidget* BuildPictureColumn();
     void ShowTexts();
     void UpdatePicture();
+    // The layout's own size, at most nine tenths of the screen.
+    void FitToScreen();
     void CopyClick();
     void SavePictureClick();
     // Looks up the feature typed in the mark box and marks it, or says why not.

@@ -372,6 +372,9 @@ void TMain::ApplyZoom() {
     scaled.setPixelSize(Scaled(kFontPixels, factor));
     setFont(scaled);
     RefitLines();
+    if (details_ != nullptr) {
+        details_->SetZoom(factor);
+    }
 }
 
 void TMain::RefitLines() {
@@ -642,6 +645,7 @@ void TMain::bDetailsClick() {
 void TMain::ShowDetails() {
     if (details_ == nullptr) {
         details_ = new TDetails(this);
+        details_->SetZoom(view_.ZoomPercent / 100.0);
         connect(details_, &TDetails::ChangePlaceRequested, this, &TMain::bSettingsClick);
     }
     // Up to date before it shows, so that it opens with room for its figures.

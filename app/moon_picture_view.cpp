@@ -6,9 +6,12 @@
 #include <stdexcept>
 
 #include "moon_view/render.h"
+#include "platform/night_vision.h"
 
 MoonPictureView::MoonPictureView(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    connect(&platform::NightVision::Instance(), &platform::NightVision::Changed, this,
+            [this] { update(); });
 }
 
 void MoonPictureView::SetView(const moon_view::ViewGeometry& geometry,
@@ -66,5 +69,7 @@ void MoonPictureView::paintEvent(QPaintEvent* /*event*/) {
     const QSizeF shown = picture.deviceIndependentSize();
     const QPointF corner((width() - shown.width()) / 2.0, (height() - shown.height()) / 2.0);
     QPainter painter(this);
-    painter.drawImage(corner, picture);
+    // Night vision shows the picture in its red; Picture() and a saved file
+    // keep the colours.
+    painter.drawImage(corner, platform::NightVision::Instance().Adapted(picture));
 }

@@ -1,5 +1,6 @@
 // The picture of the Moon in the Details window: drawn as the largest square
-// that fits the widget, and drawn again when the view or the size changes.
+// that fits the widget, and drawn again when the view or the size changes;
+// in night vision it is shown in night vision's red.
 #pragma once
 
 #include <QImage>

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDateEdit>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include "app/details/details_rows.h"
 #include "app/details/julian_day.h"
 #include "app/details_window.h"
+#include "app/moon_picture_view.h"
 #include "main_window_fixture.h"
 #include "modal_watcher.h"
 
@@ -239,6 +241,49 @@ TEST_F(DetailsWindow, TheMarkBoxRingsAFeatureOrSaysWhyNot) {
 
     EXPECT_TRUE(details.MarkFeature(QString()));
     EXPECT_TRUE(note->isHidden());
+}
+
+// Night vision shows the picture in red on black (a saved picture keeps its
+// colours), and the zoom grows the window's fonts with the main window's.
+TEST_F(DetailsWindow, FollowsNightVisionAndTheZoom) {
+    const auto window = Open();
+    ShowActive(*window);
+    window->ShowDetails();
+    TDetails& details = *window->Details();
+    auto* view = details.findChild<MoonPictureView*>();
+    ASSERT_NE(view, nullptr);
+    const QImage colours = details.Picture();
+
+    window->ToggleNightVision();
+    QCoreApplication::processEvents();  // the new palette reaches widgets by event
+    const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int lit = 0;
+    int otherHue = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb pixel = shown.pixel(x, y);
+            lit += qRed(pixel) > 60;
+            otherHue += qGreen(pixel) != 0 || qBlue(pixel) != 0;
+        }
+    }
+    EXPECT_GT(lit, 100);
+    EXPECT_EQ(otherHue, 0);
+    EXPECT_EQ(details.Picture(), colours);
+    window->ToggleNightVision();
+
+    const double size = QFontInfo(details.font()).pixelSize();
+    for (int step = 0; step < 4; ++step) {
+        window->ZoomIn();
+    }
+    EXPECT_NEAR(QFontInfo(details.font()).pixelSize(), 2 * size, 1);
+    window->ZoomReset();
+    EXPECT_EQ(QFontInfo(details.font()).pixelSize(), size);
+
+    // A window opened at a zoom starts with it.
+    window->ZoomIn();
+    const auto next = Open();
+    next->ShowDetails();
+    EXPECT_EQ(next->Details()->font(), details.font());
 }
 
 TEST_F(DetailsWindow, F1OpensTheDetailsHelpPage) {
