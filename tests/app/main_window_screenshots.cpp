@@ -3,7 +3,8 @@
 //   main_window_screenshots OUTPUT_FOLDER
 // writes zone-ru-berlin.png and zone-de-los-angeles.png (the zone line
 // shortened, its whole text in the tool tip), dark-about.png (a dark palette
-// with the About box), night-vision.png (with the About box) and zoom-200.png.
+// with the About box), night-vision.png (with the About box),
+// night-vision-details.png (the Details window follows it) and zoom-200.png.
 // Each window has a preference store of its own and a fixed clock, so the
 // pictures do not depend on this machine.
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <memory>
 
+#include "app/details_window.h"
 #include "app/lunar.h"
 #include "dialogs/about.h"
 #include "platform/application.h"
@@ -165,6 +167,23 @@ int main(int argc, char** argv) {
     QApplication::setPalette(day);
 
     ok = WithAboutBox(london, true, output.filePath(QStringLiteral("night-vision.png"))) && ok;
+    {
+        QTemporaryDir store;
+        const auto window = OpenWindow(london, store);
+        window->ToggleNightVision();
+        // The Details window is wide: both go to the left edge, one above
+        // the other.
+        window->move(16, 16);
+        window->ShowDetails();
+        TDetails* details = window->Details();
+        details->move(16, window->frameGeometry().bottom() + 16);
+        if (!QTest::qWaitForWindowExposed(details)) {
+            std::fprintf(stderr, "the Details window did not show\n");
+        }
+        ok = Capture({window.get(), details},
+                     output.filePath(QStringLiteral("night-vision-details.png"))) &&
+             ok;
+    }
     platform::NightVision::Instance().SetEnabled(false);
 
     {
