@@ -240,4 +240,40 @@ std::vector<const LunarFeature*> FeatureCatalogue::CloseNames(std::string_view n
     return close;
 }
 
+std::vector<const LunarFeature*> FeatureCatalogue::Completions(std::string_view typed,
+                                                               std::size_t count) const {
+    const std::string key = FeatureNameKey(typed);
+    if (key.empty() || count == 0) {
+        return {};
+    }
+    // A later word starts after a blank of the spaced form.
+    const std::string wordStart = " " + FeatureNameSpacedKey(typed);
+    // (the name's start before a later word, the name's length, name, feature)
+    using Rank = std::tuple<int, std::size_t, std::string_view, std::uint32_t>;
+    std::vector<Rank> ranks;
+    for (const NameEntry& entry : names_) {
+        const std::string_view name = features_[entry.Feature].Name;
+        if (entry.Key.starts_with(key)) {
+            ranks.emplace_back(0, entry.Key.size(), name, entry.Feature);
+        } else if (entry.SpacedKey.find(wordStart) != std::string::npos) {
+            ranks.emplace_back(1, entry.Key.size(), name, entry.Feature);
+        }
+    }
+    std::sort(ranks.begin(), ranks.end());
+    std::vector<const LunarFeature*> offered;
+    const auto offer = [&](const LunarFeature* feature) {
+        if (offered.size() < count &&
+            std::find(offered.begin(), offered.end(), feature) == offered.end()) {
+            offered.push_back(feature);
+        }
+    };
+    for (const Rank& rank : ranks) {
+        offer(&features_[std::get<3>(rank)]);
+    }
+    if (offered.empty()) {
+        return CloseNames(typed, count);
+    }
+    return offered;
+}
+
 }  // namespace planner

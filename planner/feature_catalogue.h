@@ -45,6 +45,14 @@ class FeatureCatalogue {
     // a small edit distance (closest first); ties in name order.
     std::vector<const LunarFeature*> CloseNames(std::string_view name, std::size_t count) const;
 
+    // Up to `count` features to offer while a name is being typed, compared
+    // as Find compares: first those whose name (or a form of it) starts with
+    // the text, shortest first; then those with a later word that starts
+    // with it ("rumker" offers "Mons Rümker"). When no name starts so, the
+    // close names, for a slip of the keys. Ties in name order; nothing for a
+    // text without letters.
+    std::vector<const LunarFeature*> Completions(std::string_view typed, std::size_t count) const;
+
   private:
     // One name a feature is found by: its own or a form of it.
     struct NameEntry {

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "planner/edit_distance.h"
 #include "planner/feature_name_key.h"
@@ -127,6 +128,42 @@ TEST(FeatureCatalogueFind, NamesTheCloseNamesOfAnUnknownOne) {
         EXPECT_EQ(lookup.Feature, nullptr) << c.typed;
         EXPECT_EQ(lookup.Message, c.message);
         EXPECT_LE(lookup.Candidates.size(), 5u);
+    }
+}
+
+std::vector<std::string> Names(const std::vector<const LunarFeature*>& features) {
+    std::vector<std::string> names;
+    for (const LunarFeature* feature : features) {
+        names.push_back(feature->Name);
+    }
+    return names;
+}
+
+TEST(FeatureCatalogueCompletions, OffersNameStartsThenWordStartsThenCloseNames) {
+    struct Case {
+        const char* typed;
+        std::size_t count;
+        std::vector<std::string> offered;
+    };
+    const Case cases[] = {
+        // The name's start, shortest first, ties in name order.
+        {"copern", 3, {"Copernicus", "Copernicus A", "Copernicus B"}},
+        {"MONS RÜ", 2, {"Mons Rümker"}},
+        // A later word after every name that starts so.
+        {"rumker",
+         9,
+         {"Rümker C", "Rümker E", "Rümker F", "Rümker H", "Rümker K", "Rümker L", "Rümker S",
+          "Rümker T", "Mons Rümker"}},
+        // A form of the name counts as the name.
+        {"bellingshausen", 1, {"Bellinsgauzen (Bellingshausen)"}},
+        // A slip of the keys: the close names.
+        {"Copernikus", 2, {"Copernicus", "Copernicus A"}},
+        {"", 5, {}},
+        {" \t ", 5, {}},
+        {"plato", 0, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Names(Catalogue().Completions(c.typed, c.count)), c.offered) << c.typed;
     }
 }
 
