@@ -75,6 +75,24 @@ planner::TerminatorSearch SearchOf(const PlanQuery& query) {
     return search;
 }
 
+QDateTime LocalDateTimeOf(double jdUt, const QTimeZone& zone) {
+    const auto seconds = std::llround((jdUt - kUnixEpochJd) * 86400.0);
+    return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(seconds), zone);
+}
+
+QDate NightOf(const TonightQuery& query, const QDateTime& now) {
+    if (query.Night) {
+        return *query.Night;
+    }
+    // Before noon with the Sun down, the night under way is "tonight";
+    // otherwise the one to come.
+    const QDateTime local = now.toTimeZone(query.Zone);
+    const ephemeris::Place place{query.Place.LongitudeDeg, query.Place.LatitudeDeg, 0.0};
+    const bool sunDown =
+        ephemeris::ObservingDetailsAt(JulianDayOf(now), place).sun_altitude_deg < -0.833;
+    return local.time() < QTime(12, 0) && sunDown ? local.date().addDays(-1) : local.date();
+}
+
 planner::TonightSearch TonightSearchOf(const TonightQuery& query, const QDateTime& now) {
     planner::TonightSearch search;
     search.LongitudeDeg = query.Place.LongitudeDeg;
@@ -87,21 +105,13 @@ planner::TonightSearch TonightSearchOf(const TonightQuery& query, const QDateTim
     const auto noonOf = [&](const QDate& date) {
         return JulianDayOf(QDateTime(date, QTime(12, 0), query.Zone));
     };
-    if (query.Night) {
-        search.FromJd = noonOf(*query.Night);
-        search.ToJd = noonOf(query.Night->addDays(1));
-        return search;
-    }
-    // Before noon with the Sun down, the night under way is "tonight";
-    // otherwise the one to come.
-    const QDateTime local = now.toTimeZone(query.Zone);
-    const double nowJd = JulianDayOf(now);
-    const ephemeris::Place place{query.Place.LongitudeDeg, query.Place.LatitudeDeg, 0.0};
-    const bool sunDown = ephemeris::ObservingDetailsAt(nowJd, place).sun_altitude_deg < -0.833;
-    const QDate night =
-        local.time() < QTime(12, 0) && sunDown ? local.date().addDays(-1) : local.date();
-    search.FromJd = std::max(nowJd, noonOf(night));
+    const QDate night = NightOf(query, now);
+    search.FromJd = noonOf(night);
     search.ToJd = noonOf(night.addDays(1));
+    if (!query.Night) {
+        // Tonight from now on: what has passed cannot be observed.
+        search.FromJd = std::max(JulianDayOf(now), search.FromJd);
+    }
     return search;
 }
 

@@ -49,7 +49,15 @@ struct TonightQuery {
 double JulianDayOf(const QDateTime& instant);
 double LocalDayStartJd(const QDate& date, const QTimeZone& zone);
 
+// The instant of a Julian Day of UT in the zone, to the nearest second.
+QDateTime LocalDateTimeOf(double jdUt, const QTimeZone& zone);
+
 planner::TerminatorSearch SearchOf(const PlanQuery& query);
+
+// The local date whose evening begins the night of the list: the query's
+// night, else tonight's as seen at `now` (yesterday's while the Sun is
+// still down in the morning).
+QDate NightOf(const TonightQuery& query, const QDateTime& now);
 
 // The range of tonight's list for a query at the instant `now`.
 planner::TonightSearch TonightSearchOf(const TonightQuery& query, const QDateTime& now);

@@ -28,6 +28,19 @@ TEST(SearchOf, RunsFromTheStartOfTheFirstDateToTheEndOfTheLast) {
     EXPECT_NEAR(SearchOf(query).FromJd, ephemeris::JulianDay(2024, 9, 8, 4), kSecond);
 }
 
+TEST(LocalDateTimeOf, GivesTheLocalInstantToTheSecond) {
+    const QTimeZone berlin("Europe/Berlin");
+    // 2025-01-01 00:00:00 UT, and 0.4 s and 0.6 s after it.
+    const double jd = ephemeris::JulianDay(2025, 1, 1, 0);
+    const QDateTime local = LocalDateTimeOf(jd, berlin);
+    EXPECT_EQ(local.date(), QDate(2025, 1, 1));
+    EXPECT_EQ(local.time(), QTime(1, 0, 0));
+    EXPECT_EQ(local.timeZone(), berlin);
+    EXPECT_EQ(LocalDateTimeOf(jd + 0.4 * kSecond, berlin).time(), QTime(1, 0, 0));
+    EXPECT_EQ(LocalDateTimeOf(jd + 0.6 * kSecond, berlin).time(), QTime(1, 0, 1));
+    EXPECT_NEAR(JulianDayOf(local), jd, 1e-9);
+}
+
 TEST(TonightSearchOf, TakesTheNightUnderWayOrTheNextOne) {
     TonightQuery query;
     query.Place = {13.4, 52.5};
@@ -41,6 +54,7 @@ TEST(TonightSearchOf, TakesTheNightUnderWayOrTheNextOne) {
     const auto early = TonightSearchOf(query, berlin(10, 3));
     EXPECT_NEAR(early.FromJd, ephemeris::JulianDay(2025, 1, 10, 2), kSecond);
     EXPECT_NEAR(early.ToJd, noon10, kSecond);
+    EXPECT_EQ(NightOf(query, berlin(10, 3)), QDate(2025, 1, 9));
     // At 10:00 in daylight and at 14:00: the night to come, from now.
     const auto morning = TonightSearchOf(query, berlin(9, 10));
     EXPECT_NEAR(morning.FromJd, noon9, kSecond);
@@ -48,6 +62,7 @@ TEST(TonightSearchOf, TakesTheNightUnderWayOrTheNextOne) {
     const auto afternoon = TonightSearchOf(query, berlin(9, 14));
     EXPECT_NEAR(afternoon.FromJd, ephemeris::JulianDay(2025, 1, 9, 13), kSecond);
     EXPECT_NEAR(afternoon.ToJd, noon10, kSecond);
+    EXPECT_EQ(NightOf(query, berlin(9, 14)), QDate(2025, 1, 9));
     // A date given: that night, noon to noon.
     query.Night = QDate(2025, 1, 9);
     const auto given = TonightSearchOf(query, berlin(20, 3));
