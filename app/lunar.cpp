@@ -26,6 +26,7 @@
 #include "app/label_room.h"
 #include "app/picker_formats.h"
 #include "app/picker_range.h"
+#include "app/planner_window.h"
 #include "app/window_placement.h"
 #include "app/zoomed_style.h"
 #include "dialogs/about.h"
@@ -450,6 +451,9 @@ void TMain::ConnectHandlers() {
     connect(bExit, &QPushButton::clicked, this, &TMain::bExitClick);
     connect(cbHints, &QCheckBox::clicked, this, &TMain::cbHintsClick);
     connect(clockWatch_, &platform::ClockChangeWatch::ClockChanged, this, &TMain::ClockChanged);
+    auto* planner = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    planner->setObjectName(QStringLiteral("PlannerShortcut"));
+    connect(planner, &QShortcut::activated, this, &TMain::ShowPlanner);
 }
 
 void TMain::ShowTexts(const display::WindowTexts& texts) {
@@ -671,6 +675,37 @@ void TMain::ShowInstantInDetails() {
     const display::DisplayContext context{zone_, UserFormatSettings, DatePicture,
                                           DisplayPreferences};
     details_->ShowInstant(*instant_, context);
+}
+
+void TMain::ShowPlanner() {
+    if (planner_ == nullptr) {
+        PlannerSurroundings surroundings;
+        surroundings.Zone = services_.Zone;
+        surroundings.Locale = services_.Locale;
+        surroundings.Place = [this] {
+            return plan::ObserverPlace{DisplayPreferences.Longitude, DisplayPreferences.Latitude};
+        };
+        surroundings.Now = services_.Now;
+        planner_ = new TPlanner(std::move(surroundings), this);
+        connect(planner_, &TPlanner::InstantChosen, this, &TMain::ShowInstant);
+        connect(planner_, &TPlanner::ChangePlaceRequested, this, &TMain::bSettingsClick);
+        connect(this, &TMain::Recalculated, planner_, &TPlanner::ShowPlace);
+    }
+    planner_->show();
+    planner_->raise();
+    planner_->activateWindow();
+}
+
+void TMain::ShowInstant(const QDateTime& instant) {
+    const QDateTime local = instant.toTimeZone(services_.Zone);
+    try {
+        SetPickerDate(local.date());
+    } catch (const EDateRangeError& error) {
+        platform::Application::ShowException(error);
+        return;
+    }
+    SetPickerTime(local.time());
+    Recalculate();
 }
 
 void TMain::bExitClick() {

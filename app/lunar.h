@@ -30,6 +30,7 @@ class QPushButton;
 class QTime;
 class QTimeEdit;
 class TDetails;
+class TPlanner;
 class ZoomedStyle;
 
 namespace platform {
@@ -82,6 +83,15 @@ class TMain : public QWidget {
     void ZoomIn();
     void ZoomOut();
     void ZoomReset();
+
+    // Opens the Planner window, or brings it to the front.
+    void ShowPlanner();
+    TPlanner* Planner() const { return planner_; }
+
+    // Sets the pickers to a local instant of the window's zone and
+    // recalculates. A date outside the pickers' range is shown in the
+    // default error box and changes nothing.
+    void ShowInstant(const QDateTime& instant);
 
   signals:
     // Emitted at the end of every Recalculate, whether or not it succeeded.
@@ -191,4 +201,5 @@ class TMain : public QWidget {
     std::array<QLabel*, display::kWindowLines.size()> lines_{};
     platform::ClockChangeWatch* clockWatch_ = nullptr;
     TDetails* details_ = nullptr;
+    TPlanner* planner_ = nullptr;  // created when first opened
 };

@@ -1,0 +1,32 @@
+#include "app/planner_picture.h"
+
+#include <QString>
+
+#include "ephemeris/observing_details.h"
+
+namespace plan {
+
+double MiddleJd(double startJd, double endJd) {
+    return startJd + (endJd - startJd) / 2.0;
+}
+
+moon_view::ViewGeometry PlannedView(double jdUt, const ObserverPlace& place,
+                                    moon_view::Orientation orientation) {
+    const ephemeris::ObservingDetails sky =
+        ephemeris::ObservingDetailsAt(jdUt, {place.LongitudeDeg, place.LatitudeDeg, 0.0});
+    moon_view::ViewGeometry geometry;
+    geometry.ObserverLongitude = sky.topocentric_libration_longitude_deg;
+    geometry.ObserverLatitude = sky.topocentric_libration_latitude_deg;
+    geometry.SunColongitude = sky.colongitude_deg;
+    geometry.SunLatitude = sky.subsolar_latitude_deg;
+    geometry.AxisAngle = sky.topocentric_axis_position_angle_deg;
+    geometry.View = orientation;
+    geometry.ParallacticAngle = sky.parallactic_angle_deg;
+    return geometry;
+}
+
+moon_view::FeatureMarker FeatureMarkerOf(const planner::LunarFeature& feature) {
+    return {QString::fromStdString(feature.Name), {feature.LongitudeDeg, feature.LatitudeDeg}};
+}
+
+}  // namespace plan
