@@ -5,7 +5,7 @@
 namespace {
 
 // Progress is reported in steps of this fraction of the range.
-constexpr double kProgressStep = 0.01;
+constexpr double kProgressStep = 0.002;
 
 }  // namespace
 

@@ -29,7 +29,7 @@ class PlannerSearch : public QObject {
     bool Running() const { return thread_ != nullptr; }
 
   signals:
-    // The fraction of the range searched, 0..1, at most every percent.
+    // The fraction of the range searched, 0..1, in steps of 0.2 % or more.
     void Progress(double fraction);
     void Finished(const planner::TerminatorSearchResult& result);
 

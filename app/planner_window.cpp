@@ -325,7 +325,8 @@ QWidget* TPlanner::BuildWindowsTab() {
     windowsStatus_ = NoteLabel(tab, "windowsStatus");
     layout->addWidget(windowsStatus_);
     windowsTable_ = ResultTable(tab, "windowsTable", QStringLiteral("Terminator windows"));
-    connect(windowsTable_, &QAbstractItemView::activated, this, &TPlanner::ChooseResult);
+    connect(windowsTable_, &QAbstractItemView::doubleClicked, this, &TPlanner::ChooseResult);
+    windowsTable_->installEventFilter(this);
     connect(windowsTable_, &QTableWidget::itemSelectionChanged, this,
             &TPlanner::ShowSelectedPicture);
     layout->addWidget(windowsTable_, 1);
@@ -373,7 +374,8 @@ QWidget* TPlanner::BuildTonightTab() {
     tonightStatus_ = NoteLabel(tab, "tonightStatus");
     layout->addWidget(tonightStatus_);
     tonightTable_ = ResultTable(tab, "tonightTable", QStringLiteral("Tonight's list"));
-    connect(tonightTable_, &QAbstractItemView::activated, this, &TPlanner::ChooseResult);
+    connect(tonightTable_, &QAbstractItemView::doubleClicked, this, &TPlanner::ChooseResult);
+    tonightTable_->installEventFilter(this);
     connect(tonightTable_, &QTableWidget::itemSelectionChanged, this,
             &TPlanner::ShowSelectedPicture);
     layout->addWidget(tonightTable_, 1);
@@ -872,6 +874,19 @@ void TPlanner::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+bool TPlanner::eventFilter(QObject* watched, QEvent* event) {
+    // Enter on a result does what a double-click does.
+    if ((watched == windowsTable_ || watched == tonightTable_) &&
+        event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ChooseResult(static_cast<QTableWidget*>(watched)->currentIndex());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TPlanner::closeEvent(QCloseEvent* event) {

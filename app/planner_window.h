@@ -69,8 +69,9 @@ class TPlanner : public QWidget {
     void Copy(List list);
 
   signals:
-    // A result was double-clicked (or Enter pressed on it): the instant it
-    // stands for, in the zone's local time.
+    // A result was double-clicked (or Enter pressed on it, or "Show in the
+    // main window" clicked): the instant it stands for, in the zone's local
+    // time.
     void InstantChosen(const QDateTime& instant);
     // The "Change…" button beside the place.
     void ChangePlaceRequested();
@@ -79,6 +80,7 @@ class TPlanner : public QWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
