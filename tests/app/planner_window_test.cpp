@@ -262,6 +262,9 @@ TEST_F(PlannerWindow, DoubleClickSetsTheMainWindowToTheResultsMiddle) {
     auto* table = In<QTableWidget>("windowsTable");
     QSignalSpy cycles(main_.get(), &TMain::Recalculated);
     const QRect second = table->visualRect(table->model()->index(1, 0));
+    // A double-click as the window system delivers it: a click, then the
+    // second press as a double-click.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
     const QDateTime middle =
         plan::LocalDateTimeOf(plan::MiddleJd(expected[1].StartJd, expected[1].EndJd), Berlin());
