@@ -31,6 +31,7 @@
 #include <array>
 #include <cmath>
 
+#include "app/details/picture_view.h"
 #include "app/moon_picture_view.h"
 #include "app/plan/plan_table.h"
 #include "app/planner_picture.h"
@@ -68,20 +69,6 @@ constexpr std::array<SkyChoice, 5> kSkyChoices = {{
     {ephemeris::SkyClass::NauticalTwilight,     "nautical twilight (Sun at -6° or lower)"},
     {ephemeris::SkyClass::AstronomicalTwilight, "astronomical twilight (Sun at -12° or lower)"},
     {ephemeris::SkyClass::Night,                "night (Sun at -18° or lower)"},
-}};
-// clang-format on
-
-struct OrientationChoice {
-    moon_view::Orientation View;
-    const char* Caption;
-};
-
-// clang-format off
-constexpr std::array<OrientationChoice, 4> kOrientationChoices = {{
-    {moon_view::Orientation::NorthUp,  "North up (eye, binoculars)"},
-    {moon_view::Orientation::SouthUp,  "South up (telescope)"},
-    {moon_view::Orientation::Mirror,   "Mirrored (star diagonal)"},
-    {moon_view::Orientation::ZenithUp, "Zenith up (as in the sky here)"},
 }};
 // clang-format on
 
@@ -434,7 +421,7 @@ QWidget* TPlanner::BuildPicture() {
     orientation_ = new QComboBox(column);
     orientation_->setObjectName(QStringLiteral("orientation"));
     orientation_->setAccessibleName(QStringLiteral("Orientation of the picture"));
-    for (const OrientationChoice& choice : kOrientationChoices) {
+    for (const details::OrientationChoice& choice : details::kOrientations) {
         orientation_->addItem(QString::fromLatin1(choice.Caption), static_cast<int>(choice.View));
     }
     connect(orientation_, &QComboBox::currentIndexChanged, this, &TPlanner::ShowSelectedPicture);
