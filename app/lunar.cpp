@@ -266,6 +266,7 @@ std::span<const TMain::Command> TMain::Commands() {
     // clang-format off
     static constexpr Command kCommands[] = {
         {"actDetails",     "&Details…",     "Ctrl+D",          &TMain::ShowDetails},
+        {"actPlanner",     "&Planner…",     "Ctrl+P",          &TMain::ShowPlanner},
         {nullptr,          nullptr,         nullptr,           nullptr},
         {"actCopy",        "&Copy",         "Ctrl+C",          &TMain::CopyLines},
         {nullptr,          nullptr,         nullptr,           nullptr},
@@ -376,6 +377,9 @@ void TMain::ApplyZoom() {
     if (details_ != nullptr) {
         details_->SetZoom(factor);
     }
+    if (planner_ != nullptr) {
+        planner_->SetZoom(factor);
+    }
 }
 
 void TMain::RefitLines() {
@@ -451,9 +455,6 @@ void TMain::ConnectHandlers() {
     connect(bExit, &QPushButton::clicked, this, &TMain::bExitClick);
     connect(cbHints, &QCheckBox::clicked, this, &TMain::cbHintsClick);
     connect(clockWatch_, &platform::ClockChangeWatch::ClockChanged, this, &TMain::ClockChanged);
-    auto* planner = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
-    planner->setObjectName(QStringLiteral("PlannerShortcut"));
-    connect(planner, &QShortcut::activated, this, &TMain::ShowPlanner);
 }
 
 void TMain::ShowTexts(const display::WindowTexts& texts) {
@@ -687,6 +688,7 @@ void TMain::ShowPlanner() {
         };
         surroundings.Now = services_.Now;
         planner_ = new TPlanner(std::move(surroundings), this);
+        planner_->SetZoom(view_.ZoomPercent / 100.0);
         connect(planner_, &TPlanner::InstantChosen, this, &TMain::ShowInstant);
         connect(planner_, &TPlanner::ChangePlaceRequested, this, &TMain::bSettingsClick);
         connect(this, &TMain::Recalculated, planner_, &TPlanner::ShowPlace);

@@ -21,6 +21,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
+#include <QSpacerItem>
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -56,6 +58,9 @@ const QDate kLastDate(3999, 12, 31);
 constexpr int kFirstRow = 0;
 // The picture's side, in pixels at 100%.
 constexpr int kPictureSide = 300;
+// The window's size at 100%: room for the table's columns beside the picture.
+constexpr int kDesignedWidth = 1140;
+constexpr int kDesignedHeight = 680;
 
 struct SkyChoice {
     ephemeris::SkyClass Sky;
@@ -174,7 +179,7 @@ TPlanner::TPlanner(PlannerSurroundings surroundings, QWidget* parent)
     DescribeFeature();
     UpdateListButtons();
     feature_->setFocus();
-    resize(1140, 680);
+    FitToScreen();
 }
 
 TPlanner::~TPlanner() = default;
@@ -415,7 +420,6 @@ QWidget* TPlanner::BuildPicture() {
     picture_ = new MoonPictureView(column);
     picture_->setObjectName(QStringLiteral("picture"));
     picture_->setAccessibleName(QStringLiteral("The Moon at the selected result"));
-    picture_->setFixedSize(kPictureSide, kPictureSide);
     pictureCaption_ = NoteLabel(column, "pictureCaption");
     pictureCaption_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     orientation_ = new QComboBox(column);
@@ -426,13 +430,52 @@ QWidget* TPlanner::BuildPicture() {
     }
     connect(orientation_, &QComboBox::currentIndexChanged, this, &TPlanner::ShowSelectedPicture);
     // Level with the tables, under the tabs' row.
-    layout->addSpacing(tabs_->tabBar()->sizeHint().height());
+    pictureSpacer_ = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    layout->addItem(pictureSpacer_);
     layout->addWidget(picture_);
     layout->addWidget(pictureCaption_);
     layout->addWidget(orientation_);
     layout->addStretch(1);
-    column->setFixedWidth(kPictureSide);
+    pictureColumn_ = column;
+    SizePicture();
     return column;
+}
+
+void TPlanner::SizePicture() {
+    const int side = static_cast<int>(std::lround(kPictureSide * zoom_));
+    picture_->setFixedSize(side, side);
+    pictureColumn_->setFixedWidth(side);
+    pictureSpacer_->changeSize(0, tabs_->tabBar()->sizeHint().height(), QSizePolicy::Minimum,
+                               QSizePolicy::Fixed);
+    pictureColumn_->layout()->invalidate();
+}
+
+void TPlanner::SetZoom(double factor) {
+    // A window does not take its parent's font: the zoom starts from the
+    // application's.
+    QFont zoomed = QApplication::font(this);
+    if (zoomed.pixelSize() > 0) {
+        zoomed.setPixelSize(static_cast<int>(std::lround(zoomed.pixelSize() * factor)));
+    } else {
+        zoomed.setPointSizeF(zoomed.pointSizeF() * factor);
+    }
+    if (factor == zoom_ && zoomed == font()) {
+        return;
+    }
+    zoom_ = factor;
+    setFont(zoomed);
+    SizePicture();
+    FitToScreen();
+}
+
+void TPlanner::FitToScreen() {
+    QSize size = QSize(static_cast<int>(std::lround(kDesignedWidth * zoom_)),
+                       static_cast<int>(std::lround(kDesignedHeight * zoom_)))
+                     .expandedTo(minimumSizeHint());
+    if (const QScreen* screen = this->screen()) {
+        size = size.boundedTo(screen->availableGeometry().size() * 0.9);
+    }
+    resize(size);
 }
 
 void TPlanner::ShowPlace() {
@@ -857,7 +900,7 @@ void TPlanner::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_F1 || event->key() == Qt::Key_Help) {
-        platform::ShowHelpContents(this);
+        platform::ShowHelpTopic(this, platform::kPlannerHelpContext);
         return;
     }
     QWidget::keyPressEvent(event);

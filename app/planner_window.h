@@ -25,6 +25,7 @@ class QLabel;
 class QLineEdit;
 class QModelIndex;
 class QProgressBar;
+class QSpacerItem;
 class QPushButton;
 class QStandardItemModel;
 class QTabWidget;
@@ -68,6 +69,10 @@ class TPlanner : public QWidget {
     // Puts a list on the clipboard as the aligned text table.
     void Copy(List list);
 
+    // The main window's zoom (1 to 3): the fonts and the picture grow by it,
+    // and the window takes the room they then need, within the screen.
+    void SetZoom(double factor);
+
   signals:
     // A result was double-clicked (or Enter pressed on it, or "Show in the
     // main window" clicked): the instant it stands for, in the zone's local
@@ -89,6 +94,10 @@ class TPlanner : public QWidget {
     QWidget* BuildTonightTab();
     QWidget* BuildPicture();
     QWidget* BuildListButtons(List list);
+    // The picture's side and its column at the zoom.
+    void SizePicture();
+    // The designed size at the zoom, at most nine tenths of the screen.
+    void FitToScreen();
 
     // The feature box: the names offered while typing, and the line under
     // the box that says what the name is, or which names are close.
@@ -160,6 +169,9 @@ class TPlanner : public QWidget {
     QLabel* tonightStatus_ = nullptr;
     QTableWidget* tonightTable_ = nullptr;
 
+    double zoom_ = 1.0;
+    QWidget* pictureColumn_ = nullptr;
+    QSpacerItem* pictureSpacer_ = nullptr;
     MoonPictureView* picture_ = nullptr;
     QLabel* pictureCaption_ = nullptr;
     QComboBox* orientation_ = nullptr;

@@ -21,6 +21,7 @@ const QString kContentsPage = QStringLiteral("qrc:/selvar/help/contents.html");
 const QString kAboutPage = QStringLiteral("qrc:/selvar/help/about.html");
 const QString kDetailsPage = QStringLiteral("qrc:/selvar/help/details.html");
 const QString kSettingsPage = QStringLiteral("qrc:/selvar/help/settings.html");
+const QString kPlannerPage = QStringLiteral("qrc:/selvar/help/planner.html");
 
 QString PageOf(int helpContext) {
     switch (helpContext) {
@@ -30,6 +31,8 @@ QString PageOf(int helpContext) {
             return kDetailsPage;
         case kSettingsHelpContext:
             return kSettingsPage;
+        case kPlannerHelpContext:
+            return kPlannerPage;
         default:
             return kContentsPage;
     }

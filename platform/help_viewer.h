@@ -12,6 +12,8 @@ inline constexpr int kAboutHelpContext = 10;
 inline constexpr int kDetailsHelpContext = 20;
 // The help context of the settings dialog's topic.
 inline constexpr int kSettingsHelpContext = 30;
+// The help context of the Planner window's topic.
+inline constexpr int kPlannerHelpContext = 40;
 
 // Opens the help window at its table of contents. The window is a child
 // window of `parent`'s window (one per owner, reused), or a window of its own

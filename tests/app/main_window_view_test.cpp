@@ -191,9 +191,9 @@ TEST_F(MainWindowView, RightClickMenuHoldsTheCommands) {
     ASSERT_EQ(window->childAt(free), nullptr);
     QContextMenuEvent click(QContextMenuEvent::Mouse, free, window->mapToGlobal(free));
     QCoreApplication::sendEvent(window.get(), &click);
-    EXPECT_EQ(shown,
-              QStringList({"&Details…\tCtrl+D", "-", "&Copy\tCtrl+C", "-", "&Night vision\tCtrl+N",
-                           "-", "Zoom &in\tCtrl++", "Zoom &out\tCtrl+-", "&Actual size\tCtrl+0"}));
+    EXPECT_EQ(shown, QStringList({"&Details…\tCtrl+D", "&Planner…\tCtrl+P", "-", "&Copy\tCtrl+C",
+                                  "-", "&Night vision\tCtrl+N", "-", "Zoom &in\tCtrl++",
+                                  "Zoom &out\tCtrl+-", "&Actual size\tCtrl+0"}));
 
     // The menu's actions run the commands.
     window->findChild<QAction*>(QStringLiteral("actZoomIn"))->trigger();

@@ -1,6 +1,8 @@
 // The Planner window in the main window: opened by Ctrl+P, its search and
 // its cancel, tonight's list, a result that sets the main window's instant,
 // export and Copy, the picture with the feature marked, and bad input.
+#include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
@@ -8,6 +10,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +20,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimeEdit>
 #include <cmath>
 #include <functional>
@@ -102,22 +106,90 @@ class PlannerWindow : public MainWindowTest {
     std::unique_ptr<TMain> main_;
 };
 
-TEST_F(PlannerWindow, OpensByCtrlPAndOnceOnly) {
+TEST_F(PlannerWindow, OpensByCtrlPAndTheMenuAndOnceOnly) {
     WindowSetup setup;
     main_ = Open(setup);
     ShowActive(*main_);
     ASSERT_EQ(main_->Planner(), nullptr);
-    QTest::keyClick(main_.get(), Qt::Key_P, Qt::ControlModifier);
+    // A key goes to the focused control, and the window's key preview sees it.
+    const auto pressCtrlP = [this] {
+        QWidget* focused = main_->focusWidget();
+        QTest::keyClick(focused != nullptr ? focused : main_.get(), Qt::Key_P, Qt::ControlModifier);
+    };
+    pressCtrlP();
     TPlanner* planner = main_->Planner();
     ASSERT_NE(planner, nullptr);
     EXPECT_TRUE(planner->isVisible());
+    EXPECT_TRUE(planner->isWindow());
+    EXPECT_FALSE(planner->isModal());
     EXPECT_EQ(planner->windowTitle(), "Planner");
     planner->close();
-    main_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
-    QTest::keyClick(main_.get(), Qt::Key_P, Qt::ControlModifier);
+    ShowActive(*main_);
+    pressCtrlP();
+    EXPECT_EQ(main_->Planner(), planner);  // the same window again
+    EXPECT_TRUE(planner->isVisible());
+    planner->close();
+    main_->findChild<QAction*>(QStringLiteral("actPlanner"))->trigger();
     EXPECT_EQ(main_->Planner(), planner);
     EXPECT_TRUE(planner->isVisible());
+}
+
+TEST_F(PlannerWindow, F1OpensThePlannerHelpPage) {
+    TPlanner& planner = OpenPlanner();
+    planner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&planner));
+    QTest::keyClick(&planner, Qt::Key_F1);
+    auto* help = planner.findChild<QTextBrowser*>(QStringLiteral("SelvarHelpWindow"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->source().toString().endsWith("planner.html"));
+    EXPECT_TRUE(help->toPlainText().contains("Terminator windows"));
+}
+
+// Night vision shows the picture in red on black, and the zoom grows the
+// fonts and the picture with the main window's.
+TEST_F(PlannerWindow, FollowsNightVisionAndTheZoom) {
+    TPlanner& planner = OpenPlanner();
+    SearchCopernicus();
+    auto* view = In<MoonPictureView>("picture");
+    const QImage colours = view->Picture();
+    ASSERT_FALSE(colours.isNull());
+
+    main_->ToggleNightVision();
+    QCoreApplication::processEvents();  // the new palette reaches widgets by event
+    const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int lit = 0;
+    int otherHue = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb pixel = shown.pixel(x, y);
+            lit += qRed(pixel) > 60;
+            otherHue += qGreen(pixel) != 0 || qBlue(pixel) != 0;
+        }
+    }
+    EXPECT_GT(lit, 100);
+    EXPECT_EQ(otherHue, 0);
+    EXPECT_EQ(planner.palette().color(QPalette::Window),
+              QApplication::palette().color(QPalette::Window));
+    main_->ToggleNightVision();
+
+    const double size = QFontInfo(planner.font()).pixelSize();
+    const int side = view->width();
+    for (int step = 0; step < 4; ++step) {
+        main_->ZoomIn();
+    }
+    EXPECT_NEAR(QFontInfo(planner.font()).pixelSize(), 2 * size, 1);
+    EXPECT_EQ(view->width(), 2 * side);
+    main_->ZoomReset();
+    EXPECT_EQ(QFontInfo(planner.font()).pixelSize(), size);
+    EXPECT_EQ(view->width(), side);
+
+    // A window opened at a zoom starts with it.
+    main_->ZoomIn();
+    WindowSetup setup;
+    const auto next = Open(setup);
+    next->ShowPlanner();
+    EXPECT_EQ(next->Planner()->font(), planner.font());
+    main_->ZoomReset();
 }
 
 TEST_F(PlannerWindow, ShowsThePlaceAndItsZone) {
