@@ -1,7 +1,8 @@
 // Takes pictures of the Planner window as a real display shows them (run
 // under Xvfb): planner_screenshots OUTPUT_FOLDER writes planner-windows.png
 // (Copernicus at sunrise from Berlin over 2026) and planner-tonight.png (the
-// list of the night of 26 February 2026, a waxing Moon) there.
+// list of the night of 26 February 2026, a waxing Moon) there, and
+// planner-night.png (that list in night vision).
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
     bool ok = Capture(planner, output.filePath(QStringLiteral("planner-windows.png")));
     planner.findChild<QTabWidget*>(QStringLiteral("tabs"))->setCurrentIndex(1);
     ok = ok && Capture(planner, output.filePath(QStringLiteral("planner-tonight.png")));
+    main.ToggleNightVision();
+    ok = ok && Capture(planner, output.filePath(QStringLiteral("planner-night.png")));
     if (!ok) {
         std::fprintf(stderr, "planner_screenshots: could not take the pictures\n");
         return 1;
