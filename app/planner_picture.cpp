@@ -1,6 +1,8 @@
 #include "app/planner_picture.h"
 
 #include <QString>
+#include <algorithm>
+#include <cmath>
 
 #include "ephemeris/observing_details.h"
 
@@ -23,6 +25,18 @@ moon_view::ViewGeometry PlannedView(double jdUt, const ObserverPlace& place,
     geometry.View = orientation;
     geometry.ParallacticAngle = sky.parallactic_angle_deg;
     return geometry;
+}
+
+int PlannerPictureSide(double zoom, QSize screen) {
+    constexpr int kSideAtFullSize = 300;
+    constexpr int kSmallestSide = 160;
+    constexpr double kShareOfWidth = 0.30;
+    constexpr double kShareOfHeight = 0.45;
+    double side = kSideAtFullSize * zoom;
+    if (!screen.isEmpty()) {
+        side = std::min({side, screen.width() * kShareOfWidth, screen.height() * kShareOfHeight});
+    }
+    return std::max(kSmallestSide, static_cast<int>(std::floor(side)));
 }
 
 moon_view::FeatureMarker FeatureMarkerOf(const planner::LunarFeature& feature) {

@@ -3,6 +3,8 @@
 // ringed and named. Plain functions of the figures; the window draws them.
 #pragma once
 
+#include <QSize>
+
 #include "app/plan/plan_results.h"
 #include "moon_view/render_options.h"
 #include "moon_view/view_geometry.h"
@@ -19,6 +21,11 @@ double MiddleJd(double startJd, double endJd);
 // and the parallactic angle for the zenith-up orientation.
 moon_view::ViewGeometry PlannedView(double jdUt, const ObserverPlace& place,
                                     moon_view::Orientation orientation);
+
+// The side in pixels of the picture beside the results at a zoom (1 to 3):
+// 300 pixels grown by the zoom, but at most 30 % of the screen's width and
+// 45 % of its height (an empty size puts no bound), and never under 160.
+int PlannerPictureSide(double zoom, QSize screen);
 
 // The feature ringed and named at its selenographic place.
 moon_view::FeatureMarker FeatureMarkerOf(const planner::LunarFeature& feature);

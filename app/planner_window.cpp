@@ -56,8 +56,6 @@ const QDate kFirstDate(1600, 1, 1);
 const QDate kLastDate(3999, 12, 31);
 // The rows of the results start the picture at the first one.
 constexpr int kFirstRow = 0;
-// The picture's side, in pixels at 100%.
-constexpr int kPictureSide = 300;
 // The window's size at 100%: room for the table's columns beside the picture.
 constexpr int kDesignedWidth = 1140;
 constexpr int kDesignedHeight = 680;
@@ -198,7 +196,7 @@ QWidget* TPlanner::BuildConditions() {
     placeRow->addWidget(placeText_, 1);
     placeRow->addWidget(changePlace_);
     grid->addWidget(placeCaption, 0, 0);
-    grid->addLayout(placeRow, 0, 1, 1, 5);
+    grid->addLayout(placeRow, 0, 1, 1, 3);
 
     sunHeightMin_ = DegreeBox(group, "sunHeightMin", -90.0, 90.0, 0.0,
                               QStringLiteral("Lowest Sun over the feature"));
@@ -225,12 +223,17 @@ QWidget* TPlanner::BuildConditions() {
     moonCaption->setBuddy(moonAltitude_);
     auto* skyCaption = new QLabel(QStringLiteral("Sk&y at least as dark as:"), group);
     skyCaption->setBuddy(sky_);
+    auto* skyRow = new QHBoxLayout;
+    skyRow->addWidget(sky_);
+    skyRow->addStretch(1);
+    // Two rows of conditions, so that the window keeps to the screen's width
+    // at a large zoom.
     grid->addWidget(sunCaption, 1, 0);
     grid->addLayout(sunRow, 1, 1);
     grid->addWidget(moonCaption, 1, 2);
     grid->addWidget(moonAltitude_, 1, 3);
-    grid->addWidget(skyCaption, 1, 4);
-    grid->addWidget(sky_, 1, 5);
+    grid->addWidget(skyCaption, 2, 0);
+    grid->addLayout(skyRow, 2, 1);
     grid->setColumnStretch(1, 1);
 
     for (QDoubleSpinBox* box : {sunHeightMin_, sunHeightMax_, moonAltitude_}) {
@@ -442,7 +445,9 @@ QWidget* TPlanner::BuildPicture() {
 }
 
 void TPlanner::SizePicture() {
-    const int side = static_cast<int>(std::lround(kPictureSide * zoom_));
+    const QScreen* screen = this->screen();
+    const int side = plan::PlannerPictureSide(
+        zoom_, screen != nullptr ? screen->availableGeometry().size() : QSize());
     picture_->setFixedSize(side, side);
     pictureColumn_->setFixedWidth(side);
     pictureSpacer_->changeSize(0, tabs_->tabBar()->sizeHint().height(), QSizePolicy::Minimum,

@@ -2,7 +2,8 @@
 // under Xvfb): planner_screenshots OUTPUT_FOLDER writes planner-windows.png
 // (Copernicus at sunrise from Berlin over 2026) and planner-tonight.png (the
 // list of the night of 26 February 2026, a waxing Moon) there, and
-// planner-night.png (that list in night vision).
+// planner-night.png (that list in night vision), and planner-zoom-200.png
+// (the windows at 200 %).
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -81,6 +82,12 @@ int main(int argc, char** argv) {
     ok = ok && Capture(planner, output.filePath(QStringLiteral("planner-tonight.png")));
     main.ToggleNightVision();
     ok = ok && Capture(planner, output.filePath(QStringLiteral("planner-night.png")));
+    main.ToggleNightVision();
+    for (int step = 0; step < 4; ++step) {
+        main.ZoomIn();
+    }
+    planner.findChild<QTabWidget*>(QStringLiteral("tabs"))->setCurrentIndex(0);
+    ok = ok && Capture(planner, output.filePath(QStringLiteral("planner-zoom-200.png")));
     if (!ok) {
         std::fprintf(stderr, "planner_screenshots: could not take the pictures\n");
         return 1;

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -134,6 +135,27 @@ TEST_F(PlannerWindow, OpensByCtrlPAndTheMenuAndOnceOnly) {
     EXPECT_TRUE(planner->isVisible());
 }
 
+// The picture grows with the zoom as far as the screen leaves room for the
+// results beside it.
+TEST(PlannerPictureSide, GrowsWithTheZoomWithinTheScreen) {
+    struct Case {
+        double zoom;
+        QSize screen;
+        int side;
+    };
+    const Case cases[] = {
+        {1.0, QSize(1920, 1080), 300}, {2.0, QSize(3840, 2160), 600},
+        {3.0, QSize(3840, 2160), 900}, {2.0, QSize(1280, 1024), 384},  // 30 % of the width
+        {2.0, QSize(2560, 1000), 450},                                 // 45 % of the height
+        {1.0, QSize(800, 600), 240},   {1.0, QSize(320, 240), 160},    // never under 160
+        {2.5, QSize(), 750},                                           // no screen, no bound
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(plan::PlannerPictureSide(c.zoom, c.screen), c.side)
+            << c.zoom << " " << c.screen.width() << "x" << c.screen.height();
+    }
+}
+
 TEST_F(PlannerWindow, F1OpensThePlannerHelpPage) {
     TPlanner& planner = OpenPlanner();
     planner.activateWindow();
@@ -173,15 +195,16 @@ TEST_F(PlannerWindow, FollowsNightVisionAndTheZoom) {
     main_->ToggleNightVision();
 
     const double size = QFontInfo(planner.font()).pixelSize();
-    const int side = view->width();
+    const QSize screen = planner.screen()->availableGeometry().size();
+    EXPECT_EQ(view->width(), plan::PlannerPictureSide(1.0, screen));
     for (int step = 0; step < 4; ++step) {
         main_->ZoomIn();
     }
     EXPECT_NEAR(QFontInfo(planner.font()).pixelSize(), 2 * size, 1);
-    EXPECT_EQ(view->width(), 2 * side);
+    EXPECT_EQ(view->width(), plan::PlannerPictureSide(2.0, screen));
     main_->ZoomReset();
     EXPECT_EQ(QFontInfo(planner.font()).pixelSize(), size);
-    EXPECT_EQ(view->width(), side);
+    EXPECT_EQ(view->width(), plan::PlannerPictureSide(1.0, screen));
 
     // A window opened at a zoom starts with it.
     main_->ZoomIn();
