@@ -483,7 +483,8 @@ void TMain::Recalculate() {
     display::CycleInstant instant;
     const std::optional<QString> error =
         display::RecalculateTexts(platform::ToDateTime(dtpDate->date()),
-                                  platform::ToDateTime(dtpTime->time()), context, next, instant);
+                                  platform::ToDateTime(dtpTime->time()), context, next, instant,
+                                  ephemeris_);
     ShowTexts(next);
     if (!error) {
         instant_ = instant;

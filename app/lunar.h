@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/design_geometry.h"
+#include "app/display/caching_moon_ephemeris.h"
 #include "app/display/cycle_instant.h"
 #include "app/display/window_lines.h"
 #include "app/display/window_texts.h"
@@ -176,6 +177,9 @@ class TMain : public QWidget {
     platform::LocalTimeZone zone_;
     display::WindowTexts texts_;
     std::optional<display::CycleInstant> instant_;
+    // The engine's answers of the last cycle: a new time on the same day or
+    // in the same month asks only for what changed.
+    display::CachingMoonEphemeris ephemeris_;
 
     // Live from the creation of the window to the end of the program; the
     // settings dialog edits DisplayPreferences in place.

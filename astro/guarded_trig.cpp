@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "astro/sine_and_cosine.h"
+
 namespace astro {
 
 namespace {
@@ -28,8 +30,11 @@ long double ArcSineCore(long double x) {
 }  // namespace
 
 double Tangent(double x) {
-    const double c = static_cast<double>(std::cos(static_cast<long double>(x)));
-    const double s = static_cast<double>(std::sin(static_cast<long double>(x)));
+    long double sine = 0.0L;
+    long double cosine = 0.0L;
+    SineAndCosine(x, sine, cosine);
+    const double c = static_cast<double>(cosine);
+    const double s = static_cast<double>(sine);
     if (std::fabs(c) < kGuard) {
         return c >= 0.0 ? kHugeTangent : -kHugeTangent;
     }

@@ -13,6 +13,7 @@
 #include "astro/degree_factor.h"
 #include "astro/elp_moon_terms.h"
 #include "astro/guarded_trig.h"
+#include "astro/sine_and_cosine.h"
 #include "astro/sun_position.h"
 
 namespace astro {
@@ -126,10 +127,19 @@ PeriodicSums PeriodicSumsAt(const MeanArguments& a) {
     for (std::size_t row = 0; row < elp::kTable47A.size(); ++row) {
         const elp::LongitudeDistanceTerm& term = elp::kTable47A[row];
         const long double argument = RowArgument(term.D, term.M, term.Mp, term.F, a);
-        if (row < elp::kLongitudeRowsUsed) {
+        const bool longitude = row < elp::kLongitudeRowsUsed;
+        const bool distance = term.SigmaR != 0;
+        if (longitude && distance) {
+            // One reduction of the argument for both; the same bits as sin
+            // and cos taken apart.
+            long double sine = 0.0L;
+            long double cosine = 0.0L;
+            SineAndCosine(argument, sine, cosine);
+            s.L += EccentricityWeighted(term.SigmaL, term.M, e) * sine;
+            s.R += EccentricityWeighted(term.SigmaR, term.M, e) * cosine;
+        } else if (longitude) {
             s.L += EccentricityWeighted(term.SigmaL, term.M, e) * std::sin(argument);
-        }
-        if (term.SigmaR != 0) {
+        } else if (distance) {
             s.R += EccentricityWeighted(term.SigmaR, term.M, e) * std::cos(argument);
         }
     }
@@ -175,6 +185,38 @@ EclipticRadians EclipticAt(DayStamp stamp) {
             static_cast<double>(385000.56L + s.R / 1000.0L)};
 }
 
+// RA and Dec in degrees (RA 0..360, mean equinox of the date), Diameter and
+// Parallax in degrees: everything of the position but the phase, which alone
+// needs the Sun.
+void MoonWithoutPhaseUnchecked(DayStamp stamp, SkyPosition& result) {
+    const EclipticRadians ecliptic = EclipticAt(stamp);
+    const double lambda = ecliptic.Lambda;
+    const double beta = ecliptic.Beta;
+    const double delta = ecliptic.Delta;
+
+    // sin(parallax) = 6378.14 / delta, the Earth's equatorial radius in km
+    // (chapter 47).
+    result.Parallax =
+        static_cast<double>(ArcSine(static_cast<double>(6378.14L / delta)) * kDegreesPerRadian);
+    // 358473400 / delta is the semidiameter in seconds of arc (chapter 55).
+    result.Diameter = static_cast<double>(358473400.0L / delta * 2.0L / 3600.0L);
+
+    long double sinEps = 0.0L;
+    long double cosEps = 0.0L;
+    SineAndCosine(kObliquityJ2000, sinEps, cosEps);
+    long double sinLambda = 0.0L;
+    long double cosLambda = 0.0L;
+    SineAndCosine(lambda, sinLambda, cosLambda);
+    long double sinBeta = 0.0L;
+    long double cosBeta = 0.0L;
+    SineAndCosine(beta, sinBeta, cosBeta);
+    const double raX = static_cast<double>(cosLambda);
+    const double raY = static_cast<double>(sinLambda * cosEps - Tangent(beta) * sinEps);
+    result.RA = static_cast<double>(ArcTangent2(raX, raY) * kDegreesPerRadian);
+    const double decSine = static_cast<double>(sinBeta * cosEps + cosBeta * sinEps * sinLambda);
+    result.Dec = static_cast<double>(ArcSine(decSine) * kDegreesPerRadian);
+}
+
 }  // namespace
 
 // RA and Dec in degrees (RA 0..360, mean equinox of the date), Phase as the
@@ -188,36 +230,20 @@ void MoonPositionUnchecked(DayStamp stamp, SkyPosition& result) {
         ArcSine(static_cast<double>(static_cast<long double>(sun.Z) / sun.Distance)) *
         kDegreesPerRadian);
 
-    const EclipticRadians ecliptic = EclipticAt(stamp);
-    const double lambda = ecliptic.Lambda;
-    const double beta = ecliptic.Beta;
-    const double delta = ecliptic.Delta;
-
-    // sin(parallax) = 6378.14 / delta, the Earth's equatorial radius in km
-    // (chapter 47).
-    result.Parallax =
-        static_cast<double>(ArcSine(static_cast<double>(6378.14L / delta)) * kDegreesPerRadian);
-    // 358473400 / delta is the semidiameter in seconds of arc (chapter 55).
-    result.Diameter = static_cast<double>(358473400.0L / delta * 2.0L / 3600.0L);
-
-    const long double cosEps = std::cos(static_cast<long double>(kObliquityJ2000));
-    const long double sinEps = std::sin(static_cast<long double>(kObliquityJ2000));
-    const long double wideLambda = lambda;
-    const long double wideBeta = beta;
-    const double raX = static_cast<double>(std::cos(wideLambda));
-    const double raY = static_cast<double>(std::sin(wideLambda) * cosEps - Tangent(beta) * sinEps);
-    result.RA = static_cast<double>(ArcTangent2(raX, raY) * kDegreesPerRadian);
-    const double decSine = static_cast<double>(std::sin(wideBeta) * cosEps +
-                                               std::cos(wideBeta) * sinEps * std::sin(wideLambda));
-    result.Dec = static_cast<double>(ArcSine(decSine) * kDegreesPerRadian);
+    MoonWithoutPhaseUnchecked(stamp, result);
 
     // Elongation from the Sun (chapter 48) and the illuminated fraction.
     const long double sunDecRad = sunDec / kDegreesPerRadian;
     const long double decRad = result.Dec / kDegreesPerRadian;
     const long double raGap = (sunRA - static_cast<long double>(result.RA)) / kDegreesPerRadian;
+    long double sinSunDec = 0.0L;
+    long double cosSunDec = 0.0L;
+    SineAndCosine(sunDecRad, sinSunDec, cosSunDec);
+    long double sinDec = 0.0L;
+    long double cosDec = 0.0L;
+    SineAndCosine(decRad, sinDec, cosDec);
     const double cosPsi =
-        static_cast<double>(std::sin(sunDecRad) * std::sin(decRad) +
-                            std::cos(sunDecRad) * std::cos(decRad) * std::cos(raGap));
+        static_cast<double>(sinSunDec * sinDec + cosSunDec * cosDec * std::cos(raGap));
     double phase = static_cast<double>((1.0L - cosPsi) / 2.0L);
     double psi = static_cast<double>(ArcCosine(cosPsi) * kDegreesPerRadian);
 
@@ -239,6 +265,15 @@ MoonEcliptic MoonEclipticCoordinates(DayStamp stamp) {
     const EclipticRadians e = EclipticAt(stamp);
     return {static_cast<double>(e.Lambda * kDegreesPerRadian),
             static_cast<double>(e.Beta * kDegreesPerRadian), e.Delta};
+}
+
+void MoonPositionWithoutPhase(DayStamp stamp, SkyPosition& result) {
+    if (!IsValidDayStamp(stamp)) {
+        result.RA = -1.0;
+        result.Dec = -1.0;
+        return;
+    }
+    MoonWithoutPhaseUnchecked(stamp, result);
 }
 
 void MoonPosition(DayStamp stamp, SkyPosition& result) {

@@ -43,6 +43,11 @@ MoonEcliptic MoonEclipticCoordinates(DayStamp stamp);
 // An invalid stamp sets RA and Dec to -1.0 and leaves the other fields alone.
 void MoonPosition(DayStamp stamp, SkyPosition& result);
 
+// RA, Dec, Diameter and Parallax alone, without the Sun: the same values as
+// MoonPosition gives, with Phase and Elongation left as the caller had them.
+// An invalid stamp sets RA and Dec to -1.0.
+void MoonPositionWithoutPhase(DayStamp stamp, SkyPosition& result);
+
 // The computation itself, without the stamp test; fills all six fields.
 void MoonPositionUnchecked(DayStamp stamp, SkyPosition& result);
 

@@ -179,15 +179,19 @@ LunationInstants LunationPhases(double k) {
     return result;
 }
 
-// Lunations k0 .. k0 + 13, where k0 is the last lunation whose mean New Moon
-// lies before the start of the calendar year of `day` (Meeus chapter 49,
-// k = (year - 2000) * 12.3685).
-YearLunationTable YearLunations(DayNumber day) {
-    const int year = datetime::DayNumberToDMY(day).Year;
+// The last lunation whose mean New Moon lies before the start of `year`
+// (Meeus chapter 49, k = (year - 2000) * 12.3685), a whole-valued double.
+double FirstLunationOfYear(int year) {
     double k0 = std::trunc(((year - 0.05) - 2000.0) * 12.3685);
     if (2000.0 + k0 / 12.3685 > year) {
         k0 -= 1.0;
     }
+    return k0;
+}
+
+// Lunations k0 .. k0 + 13 of the calendar year of `day`.
+YearLunationTable YearLunations(DayNumber day) {
+    const double k0 = FirstLunationOfYear(datetime::DayNumberToDMY(day).Year);
     YearLunationTable table;
     for (std::size_t n = 0; n < table.size(); ++n) {
         table[n] = LunationPhases(k0 + static_cast<double>(n));
@@ -196,20 +200,6 @@ YearLunationTable YearLunations(DayNumber day) {
 }
 
 namespace {
-
-double InstantOfKind(const LunationInstants& lunation, PhaseKind kind) {
-    switch (kind) {
-        case pkNewMoon:
-            return lunation.NewMoon;
-        case pkFirstQuarter:
-            return lunation.FirstQuarter;
-        case pkFullMoon:
-            return lunation.FullMoon;
-        case pkLastQuarter:
-            return lunation.LastQuarter;
-    }
-    return 0.0;
-}
 
 // Seconds after midnight of a Julian Day, whose fraction counts from noon;
 // truncated, not rounded.
@@ -222,22 +212,18 @@ DaySeconds SecondsOfJulianDay(double jd) {
     return secs;
 }
 
-}  // namespace
-
-// The UT instants of one phase whose civil date falls in the calendar month
-// of `day`, taken from the lunations around that month (Meeus chapter 49).
-// A day outside 0..876581 gives the empty pair.
-EventPair PhaseTimesInMonth(DayNumber day, PhaseKind kind) {
+// The month rule for one kind: of the lunations at indices month - 1, month
+// and month + 1 of the year's table (lunation numbers k0 + index), the
+// instants whose civil date falls in the month. Only these three instants
+// are computed; each is the one the table holds, since the table's entry of
+// `kind` at index n is PhaseInstant(k0 + n + kind / 4, kind).
+EventPair PhaseTimesOfMonth(double k0, int month, PhaseKind kind) {
     EventPair result;
-    if (day < 0 || day > datetime::kLastDay) {
-        return result;
-    }
-    const int month = datetime::DayNumberToDMY(day).Month;
-    const YearLunationTable table = YearLunations(day);
     DayStamp* const entries[] = {&result.First, &result.Second};
     int filled = 0;
     for (int index = month - 1; index <= month + 1 && filled < 2; ++index) {
-        const double jd = InstantOfKind(table[static_cast<std::size_t>(index)], kind);
+        const double kp = (k0 + static_cast<double>(index)) + 0.25 * static_cast<int>(kind);
+        const double jd = PhaseInstant(kp, kind);
         const DayNumber dn = datetime::JulianDateToDayNumber(jd, true);
         if (datetime::DayNumberToDMY(dn).Month != month) {
             continue;
@@ -245,6 +231,31 @@ EventPair PhaseTimesInMonth(DayNumber day, PhaseKind kind) {
         *entries[filled++] = DayStamp{dn, SecondsOfJulianDay(jd)};
     }
     return result;
+}
+
+}  // namespace
+
+// The UT instants of one phase whose civil date falls in the calendar month
+// of `day`, taken from the lunations around that month (Meeus chapter 49).
+// A day outside 0..876581 gives the empty pair.
+EventPair PhaseTimesInMonth(DayNumber day, PhaseKind kind) {
+    if (day < 0 || day > datetime::kLastDay) {
+        return {};
+    }
+    const datetime::CalendarDate date = datetime::DayNumberToDMY(day);
+    return PhaseTimesOfMonth(FirstLunationOfYear(date.Year), date.Month, kind);
+}
+
+MonthPhaseTimes PhaseTimesOfAllKindsInMonth(DayNumber day) {
+    if (day < 0 || day > datetime::kLastDay) {
+        return {};
+    }
+    const datetime::CalendarDate date = datetime::DayNumberToDMY(day);
+    const double k0 = FirstLunationOfYear(date.Year);
+    return {PhaseTimesOfMonth(k0, date.Month, pkNewMoon),
+            PhaseTimesOfMonth(k0, date.Month, pkFirstQuarter),
+            PhaseTimesOfMonth(k0, date.Month, pkFullMoon),
+            PhaseTimesOfMonth(k0, date.Month, pkLastQuarter)};
 }
 
 EventPair NewMoonTimes(DayNumber day) {

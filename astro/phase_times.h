@@ -60,6 +60,12 @@ double AdditionalCorrections(double kp, double t2);
 // the empty pair for a day outside 0..876581.
 EventPair PhaseTimesInMonth(DayNumber day, PhaseKind kind);
 
+// The instants of all four kinds in the calendar month of `day`, in the
+// order New Moon, First Quarter, Full Moon, Last Quarter: the four event
+// lists at the cost of twelve phase instants.
+using MonthPhaseTimes = std::array<EventPair, 4>;
+MonthPhaseTimes PhaseTimesOfAllKindsInMonth(DayNumber day);
+
 EventPair NewMoonTimes(DayNumber day);
 EventPair FirstQuarterTimes(DayNumber day);
 EventPair FullMoonTimes(DayNumber day);

@@ -248,9 +248,10 @@ RiseSetTimes MoonriseMoonset(DayNumber day, double longitude, double latitude) {
     if (day < 1 || day > datetime::kLastDay - 1) {
         return {kDayOutOfRange, kDayOutOfRange};
     }
+    // Only RA, Dec and the parallax are read: the Moon without the Sun.
     SkyPosition positions[3];
     for (int i = 0; i < 3; ++i) {
-        MoonPosition(DayStamp{day - 1 + i, 0}, positions[i]);
+        MoonPositionWithoutPhase(DayStamp{day - 1 + i, 0}, positions[i]);
     }
     EquatorialSample before{positions[0].RA, positions[0].Dec};
     EquatorialSample on{positions[1].RA, positions[1].Dec};

@@ -9,6 +9,7 @@
 
 #include "astro/angle_reduction.h"
 #include "astro/degree_factor.h"
+#include "astro/sine_and_cosine.h"
 #include "astro/vsop87_earth_terms.h"
 
 namespace astro {
@@ -69,9 +70,15 @@ void SunPosition(DayStamp stamp, SunCoordinates& result) {
     // ecliptic of J2000.0 to the FK5 equator of J2000.0 (chapter 26; the
     // obliquity's cosine and sine, 0.917482137087 and 0.397776982902, with
     // the small frame-tie terms).
-    const long double x = r * std::cos(beta) * std::cos(theta);
-    const long double y = r * std::cos(beta) * std::sin(theta);
-    const long double z = r * std::sin(beta);
+    long double sinBeta = 0.0L;
+    long double cosBeta = 0.0L;
+    SineAndCosine(beta, sinBeta, cosBeta);
+    long double sinTheta = 0.0L;
+    long double cosTheta = 0.0L;
+    SineAndCosine(theta, sinTheta, cosTheta);
+    const long double x = r * cosBeta * cosTheta;
+    const long double y = r * cosBeta * sinTheta;
+    const long double z = r * sinBeta;
     result.X = static_cast<double>(x + 0.00000044036L * y - 0.000000190919L * z);
     result.Y =
         static_cast<double>(-0.000000479966L * x + 0.917482137087L * y - 0.397776982902L * z);

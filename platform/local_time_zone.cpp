@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -71,44 +73,6 @@ QTimeZone ValidOrThrow(QTimeZone zone) {
     return zone;
 }
 
-// The UTC instant whose wall clock in this zone reads `localMs`. Every offset
-// in force within a day of the local time is a candidate; a candidate o is a
-// solution when the offset in force at localMs - o is o itself. No solution:
-// the local time was skipped. Several: it was repeated, and the latest
-// instant (the smallest offset, in force after the clocks went back) counts.
-// This holds for any kind of change, daylight saving or a new standard
-// offset, because it never asks whether an offset is daylight time.
-qint64 UniversalMsOf(const QTimeZone& zone, qint64 localMs) {
-    const QDateTime from = UtcInstant(localMs - kSearchWindowMs);
-    const QDateTime to = UtcInstant(localMs + kSearchWindowMs);
-    const int offsetAtStart = zone.offsetFromUtc(from);
-
-    // Most of the time the offset does not change within the window: then
-    // it is the one answer.
-    const QDateTime change = zone.nextTransition(from).atUtc;
-    if (!change.isValid() || change > to) {
-        return localMs - qint64{offsetAtStart} * 1000;
-    }
-
-    QList<int> candidates{offsetAtStart};
-    for (const QTimeZone::OffsetData& transition : zone.transitions(from, to)) {
-        candidates.append(transition.offsetFromUtc);
-    }
-    qint64 best = 0;
-    bool found = false;
-    for (int offset : candidates) {
-        const qint64 utcMs = localMs - qint64{offset} * 1000;
-        if (zone.offsetFromUtc(UtcInstant(utcMs)) == offset && (!found || utcMs > best)) {
-            best = utcMs;
-            found = true;
-        }
-    }
-    if (!found) {
-        ThrowSkipped(localMs);
-    }
-    return best;
-}
-
 }  // namespace
 
 QTimeZone SystemTimeZoneOrUtc() {
@@ -129,7 +93,90 @@ qint64 LocalTimeZone::LocalMs(datetime::TDateTime local) {
     return localMs;
 }
 
+// The UTC instant whose wall clock in this zone reads `localMs`. Every offset
+// in force within a day of the local time is a candidate; a candidate o is a
+// solution when the offset in force at localMs - o is o itself. No solution:
+// the local time was skipped. Several: it was repeated, and the latest
+// instant (the smallest offset, in force after the clocks went back) counts.
+// This holds for any kind of change, daylight saving or a new standard
+// offset, because it never asks whether an offset is daylight time.
+qint64 LocalTimeZone::UniversalMsOf(qint64 localMs) const {
+    const qint64 fromMs = localMs - kSearchWindowMs;
+    const qint64 toMs = localMs + kSearchWindowMs;
+
+    // Most of the time the offset does not change within the window: then
+    // it is the one answer.
+    const Interval& first = IntervalAt(fromMs);
+    const int offsetAtStart = first.OffsetSeconds;
+    if (first.UntilMs > toMs) {
+        return localMs - qint64{offsetAtStart} * 1000;
+    }
+
+    QList<int> candidates{offsetAtStart};
+    for (const QTimeZone::OffsetData& transition :
+         zone_.transitions(UtcInstant(fromMs), UtcInstant(toMs))) {
+        candidates.append(transition.offsetFromUtc);
+    }
+    qint64 best = 0;
+    bool found = false;
+    for (int offset : candidates) {
+        const qint64 utcMs = localMs - qint64{offset} * 1000;
+        if (IntervalAt(utcMs).OffsetSeconds == offset && (!found || utcMs > best)) {
+            best = utcMs;
+            found = true;
+        }
+    }
+    if (!found) {
+        ThrowSkipped(localMs);
+    }
+    return best;
+}
+
+LocalTimeZone::Interval& LocalTimeZone::IntervalAt(qint64 utcMs) const {
+    for (std::size_t i = 0; i < intervalsKept_; ++i) {
+        if (intervals_[i].FromMs <= utcMs && utcMs < intervals_[i].UntilMs) {
+            return intervals_[i];
+        }
+    }
+    const QDateTime at = UtcInstant(utcMs);
+    Interval interval;
+    interval.OffsetSeconds = zone_.offsetFromUtc(at);
+    // A zone without transitions (or past its last one) keeps its offset for
+    // ever; so does one before its first.
+    const QDateTime next = zone_.nextTransition(at).atUtc;
+    interval.UntilMs =
+        next.isValid() ? next.toMSecsSinceEpoch() : std::numeric_limits<qint64>::max();
+    const QDateTime previous = zone_.previousTransition(UtcInstant(utcMs + 1)).atUtc;
+    interval.FromMs =
+        previous.isValid() ? previous.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+    // Should the rules ever report a stretch that does not hold the instant,
+    // it is not kept: an interval of the instant alone answers this once.
+    if (!(interval.FromMs <= utcMs && utcMs < interval.UntilMs)) {
+        interval.FromMs = utcMs;
+        interval.UntilMs = utcMs + 1;
+    }
+    Interval& slot = intervals_[nextToReplace_];
+    slot = interval;
+    nextToReplace_ = (nextToReplace_ + 1) % intervals_.size();
+    intervalsKept_ =
+        std::max(intervalsKept_, nextToReplace_ == 0 ? intervals_.size() : nextToReplace_);
+    return slot;
+}
+
 QString LocalTimeZone::NameAt(qint64 utcMs) const {
+    // Between two transitions the zone is either in daylight time or not, and
+    // its name depends on nothing else but the locale it is asked in.
+    Interval& kept = IntervalAt(utcMs);
+    const QLocale locale;
+    if (!kept.Named || kept.NameLocale != locale) {
+        kept.Name = NameFromRules(utcMs);
+        kept.NameLocale = locale;
+        kept.Named = true;
+    }
+    return kept.Name;
+}
+
+QString LocalTimeZone::NameFromRules(qint64 utcMs) const {
     const QDateTime at = UtcInstant(utcMs);
     QString name = zone_.displayName(at, QTimeZone::LongName);
     // Zones that the locale data does not name still show their abbreviation.
@@ -141,21 +188,21 @@ QString LocalTimeZone::NameAt(qint64 utcMs) const {
 
 ResolvedLocalTime LocalTimeZone::Resolve(datetime::TDateTime local) const {
     const qint64 localMs = LocalMs(local);
-    const qint64 utcMs = UniversalMsOf(zone_, localMs);
+    const qint64 utcMs = UniversalMsOf(localMs);
     return {FromEpochMs(utcMs), static_cast<int>((localMs - utcMs) / 1000), NameAt(utcMs)};
 }
 
 QString LocalTimeZone::DisplayName(datetime::TDateTime local) const {
-    return NameAt(UniversalMsOf(zone_, LocalMs(local)));
+    return NameAt(UniversalMsOf(LocalMs(local)));
 }
 
 int LocalTimeZone::OffsetSeconds(datetime::TDateTime local) const {
     const qint64 localMs = LocalMs(local);
-    return static_cast<int>((localMs - UniversalMsOf(zone_, localMs)) / 1000);
+    return static_cast<int>((localMs - UniversalMsOf(localMs)) / 1000);
 }
 
 datetime::TDateTime LocalTimeZone::LocalToUniversal(datetime::TDateTime local) const {
-    return FromEpochMs(UniversalMsOf(zone_, LocalMs(local)));
+    return FromEpochMs(UniversalMsOf(LocalMs(local)));
 }
 
 datetime::TDateTime LocalTimeZone::UniversalToLocal(datetime::TDateTime universal) const {
@@ -164,7 +211,7 @@ datetime::TDateTime LocalTimeZone::UniversalToLocal(datetime::TDateTime universa
     if (!ToEpochMs(universal, utcMs)) {
         return universal;
     }
-    const int offset = zone_.offsetFromUtc(UtcInstant(utcMs));
+    const int offset = IntervalAt(utcMs).OffsetSeconds;
     return FromEpochMs(utcMs + qint64{offset} * 1000);
 }
 

@@ -2,8 +2,11 @@
 // time and Universal Time, on the system's tz database through QTimeZone.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QTimeZone>
+#include <array>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -30,6 +33,11 @@ struct ResolvedLocalTime {
     QString DisplayName;
 };
 
+// The zone keeps the last few intervals between transitions of its rules
+// that it was asked about, with their offset and display name, so that a
+// recalculation asks the tz database only when an instant leaves them. The
+// answers are the same as without them. Like the widgets, a zone belongs to
+// one thread.
 class LocalTimeZone {
   public:
     // The system's zone (SystemTimeZoneOrUtc).
@@ -60,14 +68,35 @@ class LocalTimeZone {
     datetime::TDateTime UniversalToLocal(datetime::TDateTime universal) const;
 
   private:
+    // A stretch of UTC between two transitions of the zone's rules, with the
+    // one offset in force throughout and the display name, once asked for,
+    // in the locale it was asked in.
+    struct Interval {
+        qint64 FromMs = 0;   // its first millisecond
+        qint64 UntilMs = 0;  // the first millisecond after it
+        int OffsetSeconds = 0;
+        bool Named = false;
+        QLocale NameLocale;
+        QString Name;
+    };
+
     // The local time as milliseconds since 1970 on its wall clock; throws
     // ELocalTimeInvalid for a value that is no date.
     static qint64 LocalMs(datetime::TDateTime local);
+    // The UTC instant whose wall clock reads localMs; throws
+    // ELocalTimeInvalid for a skipped local time.
+    qint64 UniversalMsOf(qint64 localMs) const;
+    // The interval that holds a UTC instant, from those kept or the rules.
+    Interval& IntervalAt(qint64 utcMs) const;
     // The zone's long name (or abbreviation) for the offset in force at a
     // UTC instant.
     QString NameAt(qint64 utcMs) const;
+    QString NameFromRules(qint64 utcMs) const;
 
     QTimeZone zone_;
+    mutable std::array<Interval, 4> intervals_;
+    mutable std::size_t intervalsKept_ = 0;
+    mutable std::size_t nextToReplace_ = 0;
 };
 
 }  // namespace platform

@@ -7,8 +7,7 @@ double MoonEphemeris::PhaseFraction(datetime::DayStamp universal) const {
 }
 
 MonthPhaseEvents MoonEphemeris::PhaseEventsInMonth(datetime::DayNumber universalDay) const {
-    return {astro::NewMoonTimes(universalDay), astro::FirstQuarterTimes(universalDay),
-            astro::FullMoonTimes(universalDay), astro::LastQuarterTimes(universalDay)};
+    return astro::PhaseTimesOfAllKindsInMonth(universalDay);
 }
 
 astro::RiseSetTimes MoonEphemeris::RiseSet(datetime::DayNumber universalDay, double longitude,

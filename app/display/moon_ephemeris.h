@@ -1,7 +1,7 @@
 // The engine's answers a recalculation cycle asks for, gathered in one
-// place. The window asks the engine directly through this base class and
-// keeps nothing between cycles; a caller that runs thousands of cycles (the
-// command-line report) may derive from it and keep answers that repeat.
+// place. This base class asks the engine afresh for every answer; the window
+// keeps the answers of its last cycle (CachingMoonEphemeris), and a caller
+// that runs thousands of cycles (the command-line report) may keep more.
 #pragma once
 
 #include <array>
@@ -15,7 +15,7 @@ namespace display {
 
 // The instants of the four principal phases in one month, in the order New
 // Moon, First Quarter, Full Moon, Last Quarter.
-using MonthPhaseEvents = std::array<astro::EventPair, 4>;
+using MonthPhaseEvents = astro::MonthPhaseTimes;
 
 class MoonEphemeris {
   public:

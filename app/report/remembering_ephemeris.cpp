@@ -4,26 +4,6 @@
 
 namespace report {
 
-const astro::SkyPosition& RememberingEphemeris::PositionAt(datetime::DayStamp universal) const {
-    if (!lastPosition_ || lastPosition_->first != universal) {
-        lastPosition_.emplace(universal, display::MoonEphemeris::Position(universal));
-    }
-    return lastPosition_->second;
-}
-
-double RememberingEphemeris::PhaseFraction(datetime::DayStamp universal) const {
-    // The engine's fraction is the Phase of the position at the same stamp;
-    // an invalid stamp has no position and gets the engine's own answer.
-    if (!astro::IsValidDayStamp(universal)) {
-        return display::MoonEphemeris::PhaseFraction(universal);
-    }
-    return PositionAt(universal).Phase;
-}
-
-astro::SkyPosition RememberingEphemeris::Position(datetime::DayStamp universal) const {
-    return PositionAt(universal);
-}
-
 display::MonthPhaseEvents RememberingEphemeris::PhaseEventsInMonth(
     datetime::DayNumber universalDay) const {
     // The events depend only on the calendar month of the day.

@@ -1,31 +1,24 @@
 // The engine's answers for selvar-report, kept while the report runs: the
 // lines of thousands of observation times in a batch mostly fall in a few
-// months and days, and the phase name and the position of one cycle both
-// come from the Moon's position at the same instant.
+// months and days, so every month and every (day, place) is kept, not only
+// the last as in the window.
 #pragma once
 
 #include <map>
-#include <optional>
 #include <tuple>
 
-#include "app/display/moon_ephemeris.h"
+#include "app/display/caching_moon_ephemeris.h"
 
 namespace report {
 
-class RememberingEphemeris : public display::MoonEphemeris {
+class RememberingEphemeris : public display::CachingMoonEphemeris {
   public:
-    // The phase fraction and the position of the last instant asked for.
-    double PhaseFraction(datetime::DayStamp universal) const override;
-    astro::SkyPosition Position(datetime::DayStamp universal) const override;
     // Every month and every (day, place) asked for.
     display::MonthPhaseEvents PhaseEventsInMonth(datetime::DayNumber universalDay) const override;
     astro::RiseSetTimes RiseSet(datetime::DayNumber universalDay, double longitude,
                                 double latitude) const override;
 
   private:
-    const astro::SkyPosition& PositionAt(datetime::DayStamp universal) const;
-
-    mutable std::optional<std::pair<datetime::DayStamp, astro::SkyPosition>> lastPosition_;
     mutable std::map<int, display::MonthPhaseEvents> months_;
     mutable std::map<std::tuple<datetime::DayNumber, double, double>, astro::RiseSetTimes>
         riseSets_;

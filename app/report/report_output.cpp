@@ -1,78 +1,93 @@
 #include "app/report/report_output.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QList>
-#include <utility>
+#include <string_view>
 
 #include "app/display/window_lines.h"
+#include "app/report/json_string.h"
 
 namespace report {
 
 namespace {
 
-using NamedText = std::pair<QString, QString>;
-
-// Every text of the window under its name, in the window's order.
-QList<NamedText> NamedTexts(const display::WindowTexts& texts) {
-    QList<NamedText> named;
-    named.reserve(static_cast<qsizetype>(display::kWindowLines.size()));
+// The names are written into the output as they stand: plain letters and
+// digits, which neither format escapes.
+constexpr bool NamesArePlain() {
     for (const display::WindowLine& line : display::kWindowLines) {
-        named.append({QString::fromLatin1(line.Name), texts.*line.Text});
-    }
-    return named;
-}
-
-QByteArray TextLines(const QList<NamedText>& members) {
-    QByteArray lines;
-    for (const NamedText& member : members) {
-        lines += (member.first + QStringLiteral(": ") + member.second).toUtf8() + '\n';
-    }
-    return lines;
-}
-
-// A QJsonObject would sort its keys; the object is therefore joined here
-// from escaped pieces so that the keys keep the window's order.
-QByteArray JsonObjectLine(const QList<NamedText>& members, const QByteArray& moreMembers) {
-    QByteArray line = "{";
-    for (const NamedText& member : members) {
-        if (line.size() > 1) {
-            line += ',';
+        for (const char c : std::string_view(line.Name)) {
+            const bool plain =
+                (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+            if (!plain) {
+                return false;
+            }
         }
-        line += JsonString(member.first) + ':' + JsonString(member.second);
     }
-    if (!moreMembers.isEmpty()) {
-        line += ',' + moreMembers;
-    }
-    return line + "}\n";
+    return true;
+}
+static_assert(NamesArePlain());
+
+void AppendTextLine(QByteArray& out, const char* name, const QString& text) {
+    out += name;
+    out += ": ";
+    out += text.toUtf8();
+    out += '\n';
 }
 
-QByteArray Output(const QList<NamedText>& members, ReportFormat format,
-                  const ResultAppendix& appendix = {}) {
-    switch (format) {
-        case ReportFormat::Text:
-            return TextLines(members) + appendix.Text;
-        case ReportFormat::Json:
-            return JsonObjectLine(members, appendix.JsonMembers);
-    }
-    return {};
+// The object is joined from escaped pieces so that the keys keep the
+// window's order (a QJsonObject would sort them).
+void AppendJsonMember(QByteArray& out, const char* name, const QString& text) {
+    out += out.endsWith('{') ? "\"" : ",\"";
+    out += name;
+    out += "\":";
+    AppendJsonString(out, text);
 }
 
 }  // namespace
 
 QByteArray JsonString(const QString& text) {
-    // Escaped by Qt's writer.
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2);  // strip the [ ]
+    QByteArray literal;
+    AppendJsonString(literal, text);
+    return literal;
 }
 
 QByteArray ResultOutput(const display::WindowTexts& texts, ReportFormat format,
                         const ResultAppendix& appendix) {
-    return Output(NamedTexts(texts), format, appendix);
+    QByteArray out;
+    out.reserve(1024);
+    switch (format) {
+        case ReportFormat::Text:
+            for (const display::WindowLine& line : display::kWindowLines) {
+                AppendTextLine(out, line.Name, texts.*line.Text);
+            }
+            out += appendix.Text;
+            break;
+        case ReportFormat::Json:
+            out += '{';
+            for (const display::WindowLine& line : display::kWindowLines) {
+                AppendJsonMember(out, line.Name, texts.*line.Text);
+            }
+            if (!appendix.JsonMembers.isEmpty()) {
+                out += ',';
+                out += appendix.JsonMembers;
+            }
+            out += "}\n";
+            break;
+    }
+    return out;
 }
 
 QByteArray ErrorOutput(const QString& message, ReportFormat format) {
-    return Output({{QStringLiteral("error"), message}}, format);
+    QByteArray out;
+    switch (format) {
+        case ReportFormat::Text:
+            AppendTextLine(out, "error", message);
+            break;
+        case ReportFormat::Json:
+            out += '{';
+            AppendJsonMember(out, "error", message);
+            out += "}\n";
+            break;
+    }
+    return out;
 }
 
 QByteArray BatchSeparator(ReportFormat format) {

@@ -25,7 +25,7 @@ struct ResultAppendix {
 QByteArray ResultOutput(const display::WindowTexts& texts, ReportFormat format,
                         const ResultAppendix& appendix = {});
 
-// A JSON string literal, quotes included.
+// A JSON string literal, quotes included, escaped as Qt's writer escapes it.
 QByteArray JsonString(const QString& text);
 
 // Text: "error: message\n". Json: {"error":"message"} and a newline.

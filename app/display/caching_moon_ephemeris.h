@@ -1,0 +1,48 @@
+// The engine's answers of the window's last cycle, kept for the next: a new
+// time on the same day asks the engine for one Moon position only, and a new
+// day of the same month for that and the day's rise and set. Every answer is
+// the engine's own, bit for bit; only the asking is saved.
+#pragma once
+
+#include <optional>
+
+#include "app/display/moon_ephemeris.h"
+
+namespace display {
+
+class CachingMoonEphemeris : public MoonEphemeris {
+  public:
+    // The phase fraction and the position of one instant come from one
+    // position of the Moon.
+    double PhaseFraction(datetime::DayStamp universal) const override;
+    astro::SkyPosition Position(datetime::DayStamp universal) const override;
+    // Kept while the calendar month of the UT day stays the same.
+    MonthPhaseEvents PhaseEventsInMonth(datetime::DayNumber universalDay) const override;
+    // Kept while the UT day and the place stay the same.
+    astro::RiseSetTimes RiseSet(datetime::DayNumber universalDay, double longitude,
+                                double latitude) const override;
+
+  private:
+    const astro::SkyPosition& PositionAt(datetime::DayStamp universal) const;
+
+    struct KeptPosition {
+        datetime::DayStamp Universal;
+        astro::SkyPosition Position;
+    };
+    struct KeptMonth {
+        int Year = 0;
+        int Month = 0;
+        MonthPhaseEvents Events;
+    };
+    struct KeptRiseSet {
+        datetime::DayNumber Day = datetime::kNoDay;
+        double Longitude = 0.0;
+        double Latitude = 0.0;
+        astro::RiseSetTimes Times;
+    };
+    mutable std::optional<KeptPosition> position_;
+    mutable std::optional<KeptMonth> month_;
+    mutable std::optional<KeptRiseSet> riseSet_;
+};
+
+}  // namespace display
