@@ -95,6 +95,26 @@ TEST(MoonPosition, InvalidStampMarksRAAndDecAndLeavesTheRest) {
     }
 }
 
+// The rise and set samples read RA, Dec and parallax only: without the Sun
+// they are the same bits as in the full position, and the phase fields stay
+// as the caller had them.
+TEST(MoonPositionWithoutPhase, IsThePositionWithoutThePhase) {
+    for (const DayStamp stamp : {DayStamp{143277, 0}, DayStamp{155020, 43200}, DayStamp{0, 0},
+                                 DayStamp{876581, 86399}, DayStamp{-1, 0}, DayStamp{0, 86400}}) {
+        SCOPED_TRACE(testing::Message() << "stamp " << stamp.Day << ", " << stamp.Secs);
+        SkyPosition full{11.0, 12.0, 0.5, 0.52, 0.95, 90.0};
+        MoonPosition(stamp, full);
+        SkyPosition partial{11.0, 12.0, 0.5, 0.52, 0.95, 90.0};
+        MoonPositionWithoutPhase(stamp, partial);
+        EXPECT_EQ(partial.RA, full.RA);
+        EXPECT_EQ(partial.Dec, full.Dec);
+        EXPECT_EQ(partial.Diameter, full.Diameter);
+        EXPECT_EQ(partial.Parallax, full.Parallax);
+        EXPECT_EQ(partial.Phase, 0.5);
+        EXPECT_EQ(partial.Elongation, 90.0);
+    }
+}
+
 // Over the whole range, at steps that fall on every phase and time of day:
 // every field finite and in its range, the signs of phase and elongation
 // agreeing, the fraction matching the elongation, and size and parallax

@@ -124,6 +124,7 @@ TEST(PhaseTimesInMonth, DayOutsideTheRangeGivesTheEmptyPair) {
     for (const DayNumber day : {-1, 876582, INT_MIN, INT_MAX}) {
         for (const PhaseKind kind : {pkNewMoon, pkFirstQuarter, pkFullMoon, pkLastQuarter}) {
             EXPECT_EQ(PhaseTimes(kind, day), empty) << day << " kind " << int{kind};
+            EXPECT_EQ(PhaseTimesOfAllKindsInMonth(day)[kind], empty) << day;
         }
     }
 }

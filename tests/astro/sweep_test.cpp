@@ -162,11 +162,13 @@ TEST_P(CenturySweep, EveryMonth) {
             CheckMoonPosition(DayStamp{day, secs});
 
             const auto found = instants.find({year, month});
+            const MonthPhaseTimes allKinds = PhaseTimesOfAllKindsInMonth(day);
             for (const PhaseKind kind : kKinds) {
                 SCOPED_TRACE(testing::Message() << "phase kind " << int{kind});
                 const std::vector<DayStamp> none;
                 CheckPhasePair(PhaseTimes(kind, day), year, month,
                                found == instants.end() ? none : found->second[kind]);
+                EXPECT_EQ(allKinds[kind], PhaseTimes(kind, day));
             }
 
             const int place = (monthIndex / 2) % 7;

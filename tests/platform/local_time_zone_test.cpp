@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/date_time_conversion.h"
 
@@ -173,3 +174,47 @@ TEST(LocalTimeZoneTest, AnUnknownZoneIsRefusedAndTheSystemZoneIsValid) {
 }
 
 }  // namespace
+
+// The zone keeps the intervals between its transitions that it was asked
+// about. One zone asked about local and universal times across the centuries
+// and next to transitions answers as a fresh zone does for each question.
+TEST(LocalTimeZoneTest, AKeptZoneAnswersAsAFreshOne) {
+    for (const char* id :
+         {"Europe/Berlin", "Australia/Lord_Howe", "America/St_Johns", "Asia/Kolkata"}) {
+        SCOPED_TRACE(id);
+        const QTimeZone qzone(id);
+        const LocalTimeZone kept(qzone);
+        std::vector<double> locals;
+        // Every 3001 days and 7 hours 13 minutes from 1600 to 3999.
+        for (double local = Local(1600, 1, 2, 0, 0); local < Local(3999, 12, 30, 0, 0);
+             local += 3001.0 + (7 * 60 + 13) / 1440.0) {
+            locals.push_back(local);
+        }
+        // The seconds around the transitions of three years.
+        for (const QTimeZone::OffsetData& t :
+             qzone.transitions(QDateTime(QDate(2020, 1, 1), QTime(0, 0), QTimeZone::utc()),
+                               QDateTime(QDate(2022, 12, 31), QTime(0, 0), QTimeZone::utc()))) {
+            const QDateTime wall = t.atUtc.toTimeZone(qzone);
+            const double local = ToDateTime(wall.date(), wall.time());
+            for (const double minutes : {-61.0, -30.0, -1.0, 0.0, 1.0, 29.0, 59.0, 61.0}) {
+                locals.push_back(local + minutes / 1440.0);
+            }
+        }
+        for (const double local : locals) {
+            const LocalTimeZone fresh(qzone);
+            SCOPED_TRACE(testing::Message() << "local " << local);
+            std::optional<platform::ResolvedLocalTime> expected;
+            try {
+                expected = fresh.Resolve(local);
+            } catch (const ELocalTimeInvalid&) {
+                EXPECT_THROW(kept.Resolve(local), ELocalTimeInvalid);
+                continue;
+            }
+            const platform::ResolvedLocalTime got = kept.Resolve(local);
+            EXPECT_EQ(got.Universal, expected->Universal);
+            EXPECT_EQ(got.OffsetSeconds, expected->OffsetSeconds);
+            EXPECT_EQ(got.DisplayName, expected->DisplayName);
+            EXPECT_EQ(kept.UniversalToLocal(local), fresh.UniversalToLocal(local));
+        }
+    }
+}
