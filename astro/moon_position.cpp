@@ -13,60 +13,22 @@
 #include "astro/degree_factor.h"
 #include "astro/elp_moon_terms.h"
 #include "astro/guarded_trig.h"
+#include "astro/lunar_arguments.h"
 #include "astro/sine_and_cosine.h"
 #include "astro/sun_position.h"
 
 namespace astro {
+
+using lunar::CenturyPowersOf;
+using lunar::EclipticRadians;
+using lunar::MeanArguments;
+using lunar::MeanArgumentsAt;
 
 namespace {
 
 // Mean obliquity of the ecliptic at J2000.0 (23.4392911 degrees, eq. 22.2
 // at T = 0), radians.
 constexpr double kObliquityJ2000 = 0.409092804;
-
-// The mean arguments of chapter 47 in radians, and the eccentricity factor.
-struct MeanArguments {
-    double Lp;  // the Moon's mean longitude L'
-    double D;   // mean elongation
-    double M;   // the Sun's mean anomaly
-    double Mp;  // the Moon's mean anomaly M'
-    double F;   // argument of latitude
-    double A1;
-    double A2;
-    double A3;
-    double E;  // eccentricity of the Earth's orbit, relative to J2000.0
-};
-
-// Powers of T, Julian centuries from J2000.0, each a double.
-struct CenturyPowers {
-    double T;
-    double T2;
-    double T3;
-    double T4;
-};
-
-MeanArguments MeanArgumentsAt(const CenturyPowers& p) {
-    const long double t = p.T;
-    const long double t2 = p.T2;
-    const long double t3 = p.T3;
-    const long double t4 = p.T4;
-    MeanArguments a{};
-    a.Lp = ReducedRadiansOfDegrees(218.3164591L + 481267.88134236L * t - 0.0013268L * t2 +
-                                   t3 / 538841.0L - t4 / 65194000.0L);
-    a.D = ReducedRadiansOfDegrees(297.8502042L + 445267.1115168L * t - 0.00163L * t2 +
-                                  t3 / 545868.0L - t4 / 113065000.0L);
-    a.M = ReducedRadiansOfDegrees(357.5291092L + 35999.0502909L * t - 0.0001536L * t2 +
-                                  t3 / 24490000.0L);
-    a.Mp = ReducedRadiansOfDegrees(134.9634114L + 477198.8676313L * t + 0.008997L * t2 +
-                                   t3 / 69699.0L - t4 / 14712000.0L);
-    a.F = ReducedRadiansOfDegrees(93.2720993L + 483202.0175273L * t - 0.0034029L * t2 -
-                                  t3 / 3526000.0L + t4 / 863310000.0L);
-    a.A1 = ReducedRadiansOfDegrees(119.75L + 131.849L * t);
-    a.A2 = ReducedRadiansOfDegrees(53.09L + 479264.29L * t);
-    a.A3 = ReducedRadiansOfDegrees(313.45L + 481266.484L * t);
-    a.E = static_cast<double>(1.0L - 0.002516L * t - 0.0000074L * t2);
-    return a;
-}
 
 // The argument d*D + m*M + mp*M' + f*F of a row, radians.
 long double RowArgument(int d, int m, int mp, int f, const MeanArguments& a) {
@@ -161,23 +123,8 @@ PeriodicSums PeriodicSumsAt(const MeanArguments& a) {
     return s;
 }
 
-// Longitude and latitude in radians (the longitude not reduced again) and
-// distance in km, each a double.
-struct EclipticRadians {
-    double Lambda;
-    double Beta;
-    double Delta;
-};
-
 EclipticRadians EclipticAt(DayStamp stamp) {
-    const double jd = JulianDayOfStamp(stamp);
-    CenturyPowers p{};
-    // Julian centuries from J2000.0 (JD 2451545.0).
-    p.T = static_cast<double>((static_cast<long double>(jd) - 2451545.0L) / 36525.0L);
-    p.T2 = static_cast<double>(static_cast<long double>(p.T) * p.T);
-    p.T3 = static_cast<double>(static_cast<long double>(p.T2) * p.T);
-    p.T4 = static_cast<double>(static_cast<long double>(p.T2) * p.T2);
-    const MeanArguments a = MeanArgumentsAt(p);
+    const MeanArguments a = MeanArgumentsAt(CenturyPowersOf(stamp));
     const PeriodicSums s = PeriodicSumsAt(a);
     // 385000.56 km: the mean distance of chapter 47, to which the sum adds.
     return {static_cast<double>(a.Lp + s.L / 1e6L / kDegreesPerRadian),
@@ -185,11 +132,11 @@ EclipticRadians EclipticAt(DayStamp stamp) {
             static_cast<double>(385000.56L + s.R / 1000.0L)};
 }
 
-// RA and Dec in degrees (RA 0..360, mean equinox of the date), Diameter and
-// Parallax in degrees: everything of the position but the phase, which alone
-// needs the Sun.
-void MoonWithoutPhaseUnchecked(DayStamp stamp, SkyPosition& result) {
-    const EclipticRadians ecliptic = EclipticAt(stamp);
+}  // namespace
+
+namespace lunar {
+
+void MoonWithoutPhaseFrom(const EclipticRadians& ecliptic, SkyPosition& result) {
     const double lambda = ecliptic.Lambda;
     const double beta = ecliptic.Beta;
     const double delta = ecliptic.Delta;
@@ -217,20 +164,16 @@ void MoonWithoutPhaseUnchecked(DayStamp stamp, SkyPosition& result) {
     result.Dec = static_cast<double>(ArcSine(decSine) * kDegreesPerRadian);
 }
 
-}  // namespace
+SunDirection SunDirectionOf(const SunCoordinates& sun) {
+    return {static_cast<double>(ArcTangent2(sun.X, sun.Y) * kDegreesPerRadian),
+            static_cast<double>(
+                ArcSine(static_cast<double>(static_cast<long double>(sun.Z) / sun.Distance)) *
+                kDegreesPerRadian)};
+}
 
-// RA and Dec in degrees (RA 0..360, mean equinox of the date), Phase as the
-// signed illuminated fraction, Diameter, Parallax and Elongation in degrees.
-void MoonPositionUnchecked(DayStamp stamp, SkyPosition& result) {
-    // The Sun's right ascension and declination in degrees, J2000.0 frame.
-    SunCoordinates sun;
-    SunPosition(stamp, sun);
-    const double sunRA = static_cast<double>(ArcTangent2(sun.X, sun.Y) * kDegreesPerRadian);
-    const double sunDec = static_cast<double>(
-        ArcSine(static_cast<double>(static_cast<long double>(sun.Z) / sun.Distance)) *
-        kDegreesPerRadian);
-
-    MoonWithoutPhaseUnchecked(stamp, result);
+void PhaseFrom(const SunDirection& sun, SkyPosition& result) {
+    const double sunRA = sun.RA;
+    const double sunDec = sun.Dec;
 
     // Elongation from the Sun (chapter 48) and the illuminated fraction.
     const long double sunDecRad = sunDec / kDegreesPerRadian;
@@ -261,6 +204,17 @@ void MoonPositionUnchecked(DayStamp stamp, SkyPosition& result) {
     result.Elongation = psi;
 }
 
+}  // namespace lunar
+
+// RA and Dec in degrees (RA 0..360, mean equinox of the date), Phase as the
+// signed illuminated fraction, Diameter, Parallax and Elongation in degrees.
+void MoonPositionUnchecked(DayStamp stamp, SkyPosition& result) {
+    SunCoordinates sun;
+    SunPosition(stamp, sun);
+    lunar::MoonWithoutPhaseFrom(EclipticAt(stamp), result);
+    lunar::PhaseFrom(lunar::SunDirectionOf(sun), result);
+}
+
 MoonEcliptic MoonEclipticCoordinates(DayStamp stamp) {
     const EclipticRadians e = EclipticAt(stamp);
     return {static_cast<double>(e.Lambda * kDegreesPerRadian),
@@ -273,7 +227,7 @@ void MoonPositionWithoutPhase(DayStamp stamp, SkyPosition& result) {
         result.Dec = -1.0;
         return;
     }
-    MoonWithoutPhaseUnchecked(stamp, result);
+    lunar::MoonWithoutPhaseFrom(EclipticAt(stamp), result);
 }
 
 void MoonPosition(DayStamp stamp, SkyPosition& result) {

@@ -57,6 +57,12 @@ void SunPosition(DayStamp stamp, SunCoordinates& result) {
                            SumSeries(kEarthR2, tau1) * tau2) *
                           1e-8L;
 
+    solar::SunCoordinatesFromSeries(l, b, r, result);
+}
+
+namespace solar {
+
+void SunCoordinatesFromSeries(long double l, long double b, long double r, SunCoordinates& result) {
     // Geocentric longitude of the Sun, reduced to 0..2pi with a fraction that
     // keeps the sign of its argument; the latitude is the Earth's, negated.
     const long double theta = ReduceRadians(l + kPi);
@@ -84,5 +90,7 @@ void SunPosition(DayStamp stamp, SunCoordinates& result) {
         static_cast<double>(-0.000000479966L * x + 0.917482137087L * y - 0.397776982902L * z);
     result.Z = static_cast<double>(0.397776982902L * y + 0.917482137087L * z);
 }
+
+}  // namespace solar
 
 }  // namespace astro

@@ -26,4 +26,13 @@ struct SunCoordinates {
 // Overwrites all six fields; an invalid stamp gives -99.0 in every field.
 void SunPosition(DayStamp stamp, SunCoordinates& result);
 
+namespace solar {
+
+// The six fields from the Earth's heliocentric longitude and latitude
+// (radians) and distance (AU) as the series give them; shared by SunPosition
+// and its double twin, computed in long double.
+void SunCoordinatesFromSeries(long double l, long double b, long double r, SunCoordinates& result);
+
+}  // namespace solar
+
 }  // namespace astro

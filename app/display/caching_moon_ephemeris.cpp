@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "astro/moon_position_in_double.h"
 #include "astro/time_base.h"
 #include "datetime/calendar.h"
 
@@ -18,7 +19,8 @@ bool SameBits(double a, double b) {
 
 const astro::SkyPosition& CachingMoonEphemeris::PositionAt(datetime::DayStamp universal) const {
     if (!position_ || position_->Universal != universal) {
-        position_ = KeptPosition{universal, MoonEphemeris::Position(universal)};
+        position_ = KeptPosition{universal, {}};
+        astro::MoonPositionForTexts(universal, position_->Position);
     }
     return position_->Position;
 }

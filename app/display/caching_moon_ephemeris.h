@@ -1,7 +1,10 @@
 // The engine's answers of the window's last cycle, kept for the next: a new
 // time on the same day asks the engine for one Moon position only, and a new
-// day of the same month for that and the day's rise and set. Every answer is
-// the engine's own, bit for bit; only the asking is saved.
+// day of the same month for that and the day's rise and set. The Moon's
+// position comes from the engine's double path (astro::MoonPositionForTexts):
+// its RA and Dec texts and its phase name are those of MoonPosition, bit for
+// bit, while its other figures may differ in the last digits. Every other
+// answer is the engine's own.
 #pragma once
 
 #include <optional>
@@ -13,7 +16,7 @@ namespace display {
 class CachingMoonEphemeris : public MoonEphemeris {
   public:
     // The phase fraction and the position of one instant come from one
-    // position of the Moon.
+    // position of the Moon, computed for the texts.
     double PhaseFraction(datetime::DayStamp universal) const override;
     astro::SkyPosition Position(datetime::DayStamp universal) const override;
     // Kept while the calendar month of the UT day stays the same.

@@ -1,20 +1,21 @@
 #include "app/display/moon_phase_name.h"
 
+#include "astro/phase_class.h"
+
 namespace display {
 
 QString MoonPhaseName(double fraction) {
-    // Each test is written so that a NaN fails it and falls through.
-    if (fraction > 0.0 && fraction <= 0.5) {
-        return QStringLiteral("Waxing Crescent");
-    }
-    if (fraction > 0.5 && fraction <= 1.0) {
-        return QStringLiteral("Waxing Gibbous");
-    }
-    if (fraction > -0.5 && fraction <= 0.0) {
-        return QStringLiteral("Waning Crescent");
-    }
-    if (fraction > -1.0 && fraction <= -0.5) {
-        return QStringLiteral("Waning Gibbous");
+    switch (astro::PhaseClassOf(fraction)) {
+        case astro::PhaseClass::WaxingCrescent:
+            return QStringLiteral("Waxing Crescent");
+        case astro::PhaseClass::WaxingGibbous:
+            return QStringLiteral("Waxing Gibbous");
+        case astro::PhaseClass::WaningCrescent:
+            return QStringLiteral("Waning Crescent");
+        case astro::PhaseClass::WaningGibbous:
+            return QStringLiteral("Waning Gibbous");
+        case astro::PhaseClass::Unknown:
+            break;
     }
     return QStringLiteral("Unknown Moon");
 }
