@@ -164,15 +164,32 @@ LocalTimeZone::Interval& LocalTimeZone::IntervalAt(qint64 utcMs) const {
 }
 
 QString LocalTimeZone::NameAt(qint64 utcMs) const {
-    // Between two transitions the zone is either in daylight time or not, and
-    // its name depends on nothing else but the locale it is asked in.
+    // Between two transitions the zone keeps its offset, its daylight flag
+    // and its abbreviation, so its name too, in the locale it is asked in.
     Interval& kept = IntervalAt(utcMs);
     const QLocale locale;
-    if (!kept.Named || kept.NameLocale != locale) {
-        kept.Name = NameFromRules(utcMs);
-        kept.NameLocale = locale;
-        kept.Named = true;
+    if (kept.Named && kept.NameLocale == locale) {
+        return kept.Name;
     }
+    // The long name is the zone's name for daylight or for standard time;
+    // a zone the locale data does not name shows its abbreviation. A few
+    // such names serve every interval of a zone's history.
+    const QDateTime at = UtcInstant(utcMs);
+    const bool daylight = zone_.isDaylightTime(at);
+    const QString abbreviation = zone_.abbreviation(at);
+    auto same = [&](const KeptName& name) {
+        return name.OffsetSeconds == kept.OffsetSeconds && name.Daylight == daylight &&
+               name.Abbreviation == abbreviation && name.Locale == locale;
+    };
+    auto found = std::find_if(names_.begin(), names_.end(), same);
+    if (found == names_.end()) {
+        names_.push_back(
+            {kept.OffsetSeconds, daylight, abbreviation, locale, NameFromRules(utcMs)});
+        found = names_.end() - 1;
+    }
+    kept.Name = found->Name;
+    kept.NameLocale = locale;
+    kept.Named = true;
     return kept.Name;
 }
 

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "datetime/types.h"
 
@@ -79,6 +80,16 @@ class LocalTimeZone {
         QLocale NameLocale;
         QString Name;
     };
+    // A display name as the zone gives it for an offset, daylight or
+    // standard time and an abbreviation, in a locale: what the name depends
+    // on. Intervals that share these share the name.
+    struct KeptName {
+        int OffsetSeconds = 0;
+        bool Daylight = false;
+        QString Abbreviation;
+        QLocale Locale;
+        QString Name;
+    };
 
     // The local time as milliseconds since 1970 on its wall clock; throws
     // ELocalTimeInvalid for a value that is no date.
@@ -97,6 +108,7 @@ class LocalTimeZone {
     mutable std::array<Interval, 4> intervals_;
     mutable std::size_t intervalsKept_ = 0;
     mutable std::size_t nextToReplace_ = 0;
+    mutable std::vector<KeptName> names_;
 };
 
 }  // namespace platform
