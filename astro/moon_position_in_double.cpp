@@ -313,19 +313,20 @@ static_assert(4.0 * kComputed.SunRA <= kDoublePathAngleBound);
 static_assert(4.0 * kComputed.SunDec <= kDoublePathAngleBound);
 static_assert(kComputed.Phase <= kDoublePathPhaseBound);
 
-// The same value on both sides of an interval [x - b, x + b] inside the
-// domain means the same value throughout: RightAscensionText is a
-// non-decreasing step function of the angle on 0..360 (hours, then rounded
-// minutes), DeclinationText one of |x| on each side of 0, and PhaseClassOf
-// is constant on intervals.
+// The same digits on both sides of an interval [x - b, x + b] inside the
+// domain mean the same digits, so the same text, throughout: the digits of
+// the right ascension (hours, then rounded minutes) never go back as the
+// angle grows on 0..360, those of the declination (whole degrees, rounded
+// minutes, and whether |x| < 10) never go back as |x| grows on each side of
+// 0, and PhaseClassOf is constant on intervals.
 bool RightAscensionSettled(double ra, double b) {
     return ra - b >= 0.0 && ra + b < 360.0 &&
-           RightAscensionText(ra - b) == RightAscensionText(ra + b);
+           RightAscensionDigitsOf(ra - b) == RightAscensionDigitsOf(ra + b);
 }
 
 bool DeclinationSettled(double dec, double b) {
     const bool oneSide = dec - b >= 0.0 || dec + b < 0.0;
-    return oneSide && DeclinationText(dec - b) == DeclinationText(dec + b);
+    return oneSide && DeclinationDigitsOf(dec - b) == DeclinationDigitsOf(dec + b);
 }
 
 }  // namespace

@@ -32,12 +32,7 @@ int RoundHalfAwayInSteps(long double value, long double scale) {
 
 }  // namespace
 
-// Degrees in, text such as " 5h 35.20m" out. Angles of a whole turn or more
-// are folded into one turn, negative ones moved up by a turn.
-std::string RightAscensionText(double degrees) {
-    if (!std::isfinite(degrees)) {
-        return kNoRightAscension;
-    }
+RightAscensionDigits RightAscensionDigitsOf(double degrees) {
     long double x = degrees;
     // Only an angle of a whole turn or more goes through the division, so a
     // smaller one keeps every bit.
@@ -52,9 +47,19 @@ std::string RightAscensionText(double degrees) {
         x = 0.0L;
     }
     const long double hours = x / 15.0L;
-    int h = static_cast<int>(std::trunc(hours));
-    const int hundredths = RoundHalfAwayInSteps(SignedFraction(hours) * 60.0L, 100.0L);
+    return {static_cast<int>(std::trunc(hours)),
+            RoundHalfAwayInSteps(SignedFraction(hours) * 60.0L, 100.0L)};
+}
 
+// Degrees in, text such as " 5h 35.20m" out. Angles of a whole turn or more
+// are folded into one turn, negative ones moved up by a turn.
+std::string RightAscensionText(double degrees) {
+    if (!std::isfinite(degrees)) {
+        return kNoRightAscension;
+    }
+    const RightAscensionDigits digits = RightAscensionDigitsOf(degrees);
+    int h = digits.Hours;
+    const int hundredths = digits.Hundredths;
     char text[64];
     if (hundredths == 6000) {
         // The minutes round up to a full hour: carry it, and write hour 24 as
@@ -70,28 +75,32 @@ std::string RightAscensionText(double degrees) {
     return text;
 }
 
+DeclinationDigits DeclinationDigitsOf(double degrees) {
+    long double x = degrees;
+    if (std::fabs(x) > 90.0L) {
+        x = SignedFraction(x / 90.0L) * 90.0L;
+    }
+    return {x < 0.0L, std::fabs(x) < 10.0L, static_cast<int>(std::trunc(x)),
+            RoundHalfAwayInSteps(SignedFraction(std::fabs(x)) * 60.0L, 10.0L)};
+}
+
 // Degrees in, text such as "-23° 24.0'" (UTF-8 degree sign) out. Angles
 // beyond +-90 are folded by the remainder of a division by 90.
 std::string DeclinationText(double degrees) {
     if (!std::isfinite(degrees)) {
         return kNoDeclination;
     }
-    long double x = degrees;
-    if (std::fabs(x) > 90.0L) {
-        x = SignedFraction(x / 90.0L) * 90.0L;
-    }
-    int d = static_cast<int>(std::trunc(x));
-    const int tenths = RoundHalfAwayInSteps(SignedFraction(std::fabs(x)) * 60.0L, 10.0L);
-    int minuteTenths = tenths;
-    if (tenths == 600) {
+    const DeclinationDigits digits = DeclinationDigitsOf(degrees);
+    int d = digits.Degrees;
+    int minuteTenths = digits.Tenths;
+    if (minuteTenths == 600) {
         // The minutes round up to a full degree: move one degree away from 0.
         minuteTenths = 0;
-        d += x >= 0.0L ? 1 : -1;
+        d += digits.Negative ? -1 : 1;
     }
     char text[64];
-    std::snprintf(text, sizeof text, "%c%s%d\u00B0 %02d.%d'", x >= 0.0L ? '+' : '-',
-                  std::fabs(x) < 10.0L ? " " : "", std::abs(d), minuteTenths / 10,
-                  minuteTenths % 10);
+    std::snprintf(text, sizeof text, "%c%s%d\u00B0 %02d.%d'", digits.Negative ? '-' : '+',
+                  digits.Blank ? " " : "", std::abs(d), minuteTenths / 10, minuteTenths % 10);
     return text;
 }
 

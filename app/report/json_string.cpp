@@ -1,5 +1,7 @@
 #include "app/report/json_string.h"
 
+#include <string>
+
 namespace report {
 
 namespace {
@@ -9,14 +11,14 @@ char HexDigit(unsigned value) {
 }
 
 // \u and the four hexadecimal digits of one UTF-16 unit.
-void AppendEscapedUnit(QByteArray& out, char16_t unit) {
+void AppendEscapedUnit(std::string& out, char16_t unit) {
     out += "\\u";
     for (int shift = 12; shift >= 0; shift -= 4) {
         out += HexDigit(static_cast<unsigned>(unit) >> shift);
     }
 }
 
-void AppendUtf8(QByteArray& out, char32_t code) {
+void AppendUtf8(std::string& out, char32_t code) {
     if (code < 0x800) {
         out += static_cast<char>(0xc0 | (code >> 6));
     } else if (code < 0x10000) {
@@ -40,52 +42,57 @@ bool IsLowSurrogate(char16_t unit) {
 }  // namespace
 
 void AppendJsonString(QByteArray& out, QStringView text) {
-    out += '"';
+    // Written into a plain buffer first and appended at once: the texts are
+    // short, and most of their characters go over as they are.
+    std::string literal;
+    literal.reserve(static_cast<std::size_t>(text.size()) + 2);
+    literal += '"';
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t unit = text[i].unicode();
         if (unit >= 0x80) {
             if (IsHighSurrogate(unit) && i + 1 < size && IsLowSurrogate(text[i + 1].unicode())) {
                 const char16_t low = text[++i].unicode();
-                AppendUtf8(out, 0x10000 + ((char32_t{unit} - 0xd800) << 10) + (low - 0xdc00));
+                AppendUtf8(literal, 0x10000 + ((char32_t{unit} - 0xd800) << 10) + (low - 0xdc00));
             } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
-                AppendEscapedUnit(out, unit);
+                AppendEscapedUnit(literal, unit);
             } else {
-                AppendUtf8(out, unit);
+                AppendUtf8(literal, unit);
             }
             continue;
         }
         switch (unit) {
             case u'"':
-                out += "\\\"";
+                literal += "\\\"";
                 break;
             case u'\\':
-                out += "\\\\";
+                literal += "\\\\";
                 break;
             case u'\b':
-                out += "\\b";
+                literal += "\\b";
                 break;
             case u'\f':
-                out += "\\f";
+                literal += "\\f";
                 break;
             case u'\n':
-                out += "\\n";
+                literal += "\\n";
                 break;
             case u'\r':
-                out += "\\r";
+                literal += "\\r";
                 break;
             case u'\t':
-                out += "\\t";
+                literal += "\\t";
                 break;
             default:
                 if (unit < 0x20) {
-                    AppendEscapedUnit(out, unit);
+                    AppendEscapedUnit(literal, unit);
                 } else {
-                    out += static_cast<char>(unit);
+                    literal += static_cast<char>(unit);
                 }
         }
     }
-    out += '"';
+    literal += '"';
+    out.append(literal.data(), static_cast<qsizetype>(literal.size()));
 }
 
 }  // namespace report
