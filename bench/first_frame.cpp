@@ -1,12 +1,14 @@
 // Start to first frame: `first_frame selvar` opens the main window, `first_frame
-// bare` a bare Qt window of the same client size; either ends the process as
-// soon as its window has painted its first frame. Run both the same way
-// under hyperfine on one X server, for example
-//   xvfb-run -a hyperfine -N -w 3 'first_frame bare' 'first_frame selvar'
-// so that the difference of the two is what the main window costs on top of
-// Qt's own start. Not a test: nothing is checked.
+// bare` a bare Qt window of the same client size, `first_frame label` the
+// bare window with one line of text (which makes Qt load its font database,
+// as every window with text does); each ends the process as soon as its
+// window has painted its first frame. Run them the same way under hyperfine
+// on one X server, for example
+//   xvfb-run -a hyperfine -N -w 3 'first_frame bare' 'first_frame label' 'first_frame selvar'
+// Not a test: nothing is checked.
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -39,16 +41,21 @@ class FirstFrameWatch : public QObject {
 
 int main(int argc, char** argv) {
     const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+    const bool label = argc > 1 && std::strcmp(argv[1], "label") == 0;
     const bool selvar = argc > 1 && std::strcmp(argv[1], "selvar") == 0;
-    if (!bare && !selvar) {
-        std::fputs("usage: first_frame bare|selvar\n", stderr);
+    if (!bare && !label && !selvar) {
+        std::fputs("usage: first_frame bare|label|selvar\n", stderr);
         return 2;
     }
     FirstFrameWatch watch;
-    if (bare) {
+    if (bare || label) {
         QApplication application(argc, argv);
         QWidget window;
         window.resize(TMain::kClientWidth, TMain::kClientHeight);
+        if (label) {
+            auto* line = new QLabel(QStringLiteral("Selvar"), &window);
+            line->move(8, 2);
+        }
         window.installEventFilter(&watch);
         window.show();
         return QApplication::exec();
