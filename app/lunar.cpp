@@ -481,10 +481,9 @@ void TMain::Recalculate() {
     const display::DisplayContext context{zone_, UserFormatSettings, DatePicture,
                                           DisplayPreferences};
     display::CycleInstant instant;
-    const std::optional<QString> error =
-        display::RecalculateTexts(platform::ToDateTime(dtpDate->date()),
-                                  platform::ToDateTime(dtpTime->time()), context, next, instant,
-                                  ephemeris_);
+    const std::optional<QString> error = display::RecalculateTexts(
+        platform::ToDateTime(dtpDate->date()), platform::ToDateTime(dtpTime->time()), context, next,
+        instant, ephemeris_);
     ShowTexts(next);
     if (!error) {
         instant_ = instant;
