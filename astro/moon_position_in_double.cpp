@@ -247,11 +247,12 @@ constexpr int Multipliers(int d, int m, int mp, int f) {
 }
 
 struct Bounds {
-    double MoonRA;   // degrees
-    double MoonDec;  // degrees
-    double SunRA;    // degrees
-    double SunDec;   // degrees
-    double Phase;    // magnitude of the fraction
+    double MoonRA;    // degrees
+    double MoonDec;   // degrees
+    double SunRA;     // degrees
+    double SunDec;    // degrees
+    double Phase;     // magnitude of the fraction
+    double Parallax;  // degrees
 };
 
 constexpr Bounds DoublePathBounds() {
@@ -300,10 +301,21 @@ constexpr Bounds DoublePathBounds() {
     const double moonRA = ((dX + dY) / 0.85 + 12e-12) * kDegrees + 8.0 * kU * 360.0;
     const double moonDec = 1.155 * (dBeta + 0.4 * dLambda + 2.0 * kU) * kDegrees + 8.0 * kU * 360.0;
 
+    // The distance 385000.56 + sum / 1000 km takes two roundings on the
+    // double path and one on the long double path (the Moon stays beyond
+    // 350,000 km). Both paths take the parallax asin(6378.14 / distance)
+    // by the same long double code: it moves by at most 6378.14 dDistance /
+    // 350000^2 times the slope of asin (below 1.001 up to 1.1 degrees),
+    // plus the rounding of the argument and of the result in degrees.
+    const double dDistance = r.Total() / 1000.0 + 3.0 * kU * 420000.0;
+    const double parallax =
+        (6378.14 * dDistance / (350000.0 * 350000.0) * 1.001 + 2.0 * kU * 0.02) * kDegrees +
+        8.0 * kU * 2.0;
+
     // 4. The phase, from the declared angle bounds.
     const double dCosPsi = 4.0 * kDoublePathAngleBound / kDegrees + 2.0 * kU;
     const double phase = dCosPsi / 2.0 + 2.0 * kU;
-    return {moonRA, moonDec, sunRA, sunDec, phase};
+    return {moonRA, moonDec, sunRA, sunDec, phase, parallax};
 }
 
 constexpr Bounds kComputed = DoublePathBounds();
@@ -312,6 +324,7 @@ static_assert(4.0 * kComputed.MoonDec <= kDoublePathAngleBound);
 static_assert(4.0 * kComputed.SunRA <= kDoublePathAngleBound);
 static_assert(4.0 * kComputed.SunDec <= kDoublePathAngleBound);
 static_assert(kComputed.Phase <= kDoublePathPhaseBound);
+static_assert(4.0 * kComputed.Parallax <= kDoublePathParallaxBound);
 
 // The same digits on both sides of an interval [x - b, x + b] inside the
 // domain mean the same digits, so the same text, throughout: the digits of
@@ -340,6 +353,10 @@ DoublePathPosition MoonPositionInDouble(DayStamp stamp) {
     lunar::PhaseFrom(direction, result.Moon);
     result.SunRA = direction.RA;
     return result;
+}
+
+void MoonPositionWithoutPhaseInDouble(DayStamp stamp, SkyPosition& result) {
+    lunar::MoonWithoutPhaseFrom(EclipticInDouble(stamp), result);
 }
 
 bool PrintedFiguresSettled(const DoublePathPosition& position, double angleBound,

@@ -11,17 +11,22 @@ namespace astro {
 // For every valid stamp, a figure of the double path lies at most this far
 // from the same figure of MoonPosition (the proof is in
 // moon_position_in_double.cpp, its sums checked at compile time):
-inline constexpr double kDoublePathAngleBound = 1e-8;  // degrees: RA, Dec, the Sun's RA
-inline constexpr double kDoublePathPhaseBound = 1e-9;  // the magnitude of Phase
+inline constexpr double kDoublePathAngleBound = 1e-8;      // degrees: RA, Dec, the Sun's RA
+inline constexpr double kDoublePathPhaseBound = 1e-9;      // the magnitude of Phase
+inline constexpr double kDoublePathParallaxBound = 1e-11;  // degrees: the Moon's parallax
 
 // The double path's figures of a valid stamp, and the Sun's right ascension
-// (degrees) from which it judged waxing or waning. Diameter, Parallax and
-// Elongation are computed as well but not bounded here.
+// (degrees) from which it judged waxing or waning. Diameter and Elongation
+// are computed as well but not bounded here.
 struct DoublePathPosition {
     SkyPosition Moon;
     double SunRA = 0.0;
 };
 DoublePathPosition MoonPositionInDouble(DayStamp stamp);
+
+// MoonPositionWithoutPhase on the double path: RA, Dec and Parallax within
+// the bounds above, Diameter unbounded, for a valid stamp.
+void MoonPositionWithoutPhaseInDouble(DayStamp stamp, SkyPosition& result);
 
 // True when every position whose RA, Dec and Sun's RA lie within
 // `angleBound` degrees of the given ones, and whose fraction has a magnitude

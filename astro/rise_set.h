@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "astro/time_base.h"
 
@@ -73,8 +74,34 @@ void UnwrapRightAscensions(EquatorialSample& before, EquatorialSample& on, Equat
 RiseSetTimes RiseSetCore(DayNumber day, EquatorialSample before, EquatorialSample on,
                          EquatorialSample after, double longitude, double latitude, double h0);
 
+// RiseSetCore run on samples and h0 known to within `angleBound` and
+// `h0Bound` degrees (rise_set.cpp runs the same steps on enclosures,
+// enclosure.h): the times RiseSetCore gives for every samples and h0 within
+// those bounds of the given ones, or nothing where a decision of the rule
+// (the test of the declination at 0h, the stopping test of a refinement,
+// the acceptance within 0.1 deg of h0, a sign test of the scan, the cut to
+// whole seconds) could go either way over the bounds; nothing too for
+// input RiseSetCore would refuse.
+std::optional<RiseSetTimes> SettledRiseSetCore(DayNumber day, EquatorialSample before,
+                                               EquatorialSample on, EquatorialSample after,
+                                               double longitude, double latitude, double h0,
+                                               double angleBound, double h0Bound);
+
 // Moonrise and moonset on a UT day at the observer's place; -4 in both
 // fields when the day before or after is not a valid day.
 RiseSetTimes MoonriseMoonset(DayNumber day, double longitude, double latitude);
+
+// MoonriseMoonset's times, bit for bit, mostly without its cost: the three
+// positions come from the double path (moon_position_in_double.h), and the
+// rule runs on them through SettledRiseSetCore with the double path's
+// proven bounds; where it settles nothing, MoonriseMoonset runs (on about
+// 2% of days and places, 1600-3999: mostly days with a scan, whose last
+// halvings lie closer to h0 than any bound).
+RiseSetTimes MoonriseMoonsetForTexts(DayNumber day, double longitude, double latitude);
+
+// The same with other bounds (degrees) than the proven ones, for tests of
+// the fallback.
+RiseSetTimes MoonriseMoonsetForTexts(DayNumber day, double longitude, double latitude,
+                                     double angleBound, double parallaxBound);
 
 }  // namespace astro

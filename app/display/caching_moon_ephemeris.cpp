@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "astro/moon_position_in_double.h"
+#include "astro/rise_set.h"
 #include "astro/time_base.h"
 #include "datetime/calendar.h"
 
@@ -62,7 +63,7 @@ astro::RiseSetTimes CachingMoonEphemeris::RiseSet(datetime::DayNumber universalD
     if (!riseSet_ || riseSet_->Day != universalDay || !SameBits(riseSet_->Longitude, longitude) ||
         !SameBits(riseSet_->Latitude, latitude)) {
         riseSet_ = KeptRiseSet{universalDay, longitude, latitude,
-                               MoonEphemeris::RiseSet(universalDay, longitude, latitude)};
+                               astro::MoonriseMoonsetForTexts(universalDay, longitude, latitude)};
     }
     return riseSet_->Times;
 }

@@ -3,8 +3,9 @@
 // day of the same month for that and the day's rise and set. The Moon's
 // position comes from the engine's double path (astro::MoonPositionForTexts):
 // its RA and Dec texts and its phase name are those of MoonPosition, bit for
-// bit, while its other figures may differ in the last digits. Every other
-// answer is the engine's own.
+// bit, while its other figures may differ in the last digits. The rise and
+// set come from astro::MoonriseMoonsetForTexts, MoonriseMoonset's times bit
+// for bit. Every other answer is the engine's own.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,6 @@
 #include "app/report/remembering_ephemeris.h"
 
+#include "astro/rise_set.h"
 #include "datetime/calendar.h"
 
 namespace report {
@@ -22,10 +23,9 @@ astro::RiseSetTimes RememberingEphemeris::RiseSet(datetime::DayNumber universalD
     const auto key = std::make_tuple(universalDay, longitude, latitude);
     auto found = riseSets_.find(key);
     if (found == riseSets_.end()) {
-        found =
-            riseSets_
-                .emplace(key, display::MoonEphemeris::RiseSet(universalDay, longitude, latitude))
-                .first;
+        found = riseSets_
+                    .emplace(key, astro::MoonriseMoonsetForTexts(universalDay, longitude, latitude))
+                    .first;
     }
     return found->second;
 }
