@@ -1,5 +1,7 @@
 #include "astro/enclosure.h"
 
+#include <numbers>
+
 #include "astro/angle_reduction.h"
 #include "astro/degree_factor.h"
 #include "astro/guarded_trig.h"
@@ -16,6 +18,21 @@ constexpr long double kUnsettledRadius = 1e30L;
 
 // How far an argument of an inverse sine or cosine must stay from +-1.
 constexpr long double kClearOfUnit = 1e-6L;
+
+// The midpoints of the trigonometric functions are taken in double, which
+// is all an enclosure of a few 1e-8 needs and costs far less than the long
+// double functions, whose reduction of arguments beyond pi/4 is slow. The
+// argument rounded to a double moves by at most 2^-53 of itself (slope 1 for
+// sine and cosine); the C library's double sin, cos, asin and acos are
+// within an ulp of the true value, at most 2^-52 for sine and cosine and
+// 2^-52 pi for the inverse functions (radians). Both go into the radius.
+constexpr long double kDoubleRounding = 0x1p-53L;
+constexpr long double kDoubleFunctionError = 0x1p-52L;
+
+Enclosure DoubleFunctionResult(double mid, const Enclosure& argument) {
+    return Widened(
+        mid, argument.Radius + kDoubleRounding * std::fabs(argument.Mid) + kDoubleFunctionError);
+}
 
 // Whether both ends of the enclosure, the rounding of forming them
 // included, are cut toward zero to `whole`.
@@ -87,11 +104,11 @@ bool operator>=(const Enclosure& a, const Enclosure& b) {
 }
 
 Enclosure Sine(const Enclosure& x) {
-    return Widened(std::sin(x.Mid), x.Radius);
+    return DoubleFunctionResult(std::sin(static_cast<double>(x.Mid)), x);
 }
 
 Enclosure Cosine(const Enclosure& x) {
-    return Widened(std::cos(x.Mid), x.Radius);
+    return DoubleFunctionResult(std::cos(static_cast<double>(x.Mid)), x);
 }
 
 Enclosure SignedFraction(const Enclosure& x) {
@@ -123,16 +140,24 @@ long double ArcCosineDegreesOfRounded(long double x) {
     return ArcCosine(static_cast<double>(x)) * kDegreesPerRadian;
 }
 
+// Clear of +-1 the guarded routines compute the true function, to the
+// rounding of their result to a double, which the slack covers.
 Enclosure ArcSineDegreesOfRounded(const Enclosure& x) {
     const Enclosure rounded = RoundedToDouble(x);
-    const long double mid = ArcSineDegreesOfRounded(rounded.Mid);
-    return Widened(mid, kDegreesPerRadian * InverseSineSlope(rounded) * rounded.Radius);
+    const long double slope = InverseSineSlope(rounded);
+    const long double mid = std::asin(static_cast<double>(rounded.Mid)) * kDegreesPerRadian;
+    return Widened(
+        mid, kDegreesPerRadian *
+                 (slope * rounded.Radius + kDoubleFunctionError * std::numbers::pi_v<long double>));
 }
 
 Enclosure ArcCosineDegreesOfRounded(const Enclosure& x) {
     const Enclosure rounded = RoundedToDouble(x);
-    const long double mid = ArcCosineDegreesOfRounded(rounded.Mid);
-    return Widened(mid, kDegreesPerRadian * InverseSineSlope(rounded) * rounded.Radius);
+    const long double slope = InverseSineSlope(rounded);
+    const long double mid = std::acos(static_cast<double>(rounded.Mid)) * kDegreesPerRadian;
+    return Widened(
+        mid, kDegreesPerRadian *
+                 (slope * rounded.Radius + kDoubleFunctionError * std::numbers::pi_v<long double>));
 }
 
 }  // namespace astro

@@ -11,8 +11,10 @@
 // both paths: long double operations round to 2^-64,
 // the C library's sinl and cosl to a few units of that, and a result rounded
 // to a double to 2^-53, so the slack, 1e-15 (1 + |value| + radius), covers
-// every operation here at least four times over (radii are themselves
-// rounded, by parts in 10^18).
+// the exact path's rounding of every operation here at least four times
+// over, and the enclosure's own where it works in long double (radii are
+// themselves rounded, by parts in 10^18). Where the enclosure takes a
+// function in double, its larger error is added to the radius as well.
 //
 // A decision (a comparison, or where a value is cut to an integer) is
 // settled when the whole enclosure lies on one side of it; an EnclosureRecord
@@ -101,7 +103,7 @@ inline long double Sine(long double x) {
 inline long double Cosine(long double x) {
     return std::cos(x);
 }
-// Slope at most 1.
+// Slope at most 1; the midpoint from the double functions (enclosure.cpp).
 Enclosure Sine(const Enclosure& x);
 Enclosure Cosine(const Enclosure& x);
 

@@ -28,14 +28,23 @@
 //    at most 5e-12 / 0.89 < 6e-12 rad from the true direction. The Sun's Dec
 //    = asin(Z / R) moves by at most 1.1 (dZ + 0.41 dR) / 0.983.
 // 2. Moon (terms c E^|m| sin or cos of d D + m M + m' M' + f F). D, M, M', F
-//    are the same doubles in [0, 2pi) on both paths, so an argument of at
-//    most P = 2pi (|d| + |m| + |m'| + |f|) carries at most 8u P of rounding;
-//    the sine adds 3u, the weight c E^|m| (E <= 1.0102 over the range) and
-//    the product 3u |c| E^|m|. The additive terms are alike (P = 4pi at
-//    most). The n terms of a sum add at most n u sum|weights|. Lambda = L' +
-//    Sum_l / 1e6 / K and beta = Sum_b / 1e6 / K (K = 57.29577951308232)
-//    take three roundings each on the double path and one on the long
-//    double path.
+//    are the same doubles in [0, 2pi) on both paths. The long double path
+//    takes sinl and cosl of each argument (its rounding, far below u, is
+//    the one more u above). The double path takes cos and sin of D, M, M'
+//    and F once, each within 2u, so each point (cos X, sin X) lies within
+//    3u of e^iX; the row's point e^i(dD + mM + m'M' + fF) is the product of
+//    the powers of these points, every power and every product one complex
+//    multiplication of points of length at most 1 + 3u, each rounding by at
+//    most 4u of the product's length (a factor (1, 0), for a multiplier 0,
+//    is exact). With N = |d| + |m| + |m'| + |f| base points and at most
+//    N - 1 multiplications, the row's sine and cosine lie within 7u N (8u N
+//    with the second-order terms) of the true ones. The weight c E^|m| (E
+//    <= 1.0102 over the range) and the product add 3u |c| E^|m|. The
+//    additive terms take sin of their argument (at most P = 4pi, 8u P of
+//    rounding, 3u for the sine). The n terms of a sum add at most n u
+//    sum|weights|. Lambda = L' + Sum_l / 1e6 / K and beta = Sum_b / 1e6 / K
+//    (K = 57.29577951308232) take three roundings each on the double path
+//    and one on the long double path.
 // 3. From lambda and beta both paths compute RA and Dec by the same long
 //    double code. X = cos lambda and Y = sin lambda cos eps - tan beta sin
 //    eps move by at most dLambda + 2u and dLambda + 0.4 dBeta + 5u;
@@ -53,7 +62,7 @@
 //
 // DoublePathBounds() works these sums out over the very tables the series
 // use; the static_assert below keeps the declared bounds at least four times
-// the computed ones (the largest, RA, comes to about 1.4e-9 degrees).
+// the computed ones (the largest, the Sun's RA, comes to about 2e-9 degrees).
 #include "astro/moon_position_in_double.h"
 
 #include <array>
@@ -142,9 +151,56 @@ void SunInDouble(DayStamp stamp, SunCoordinates& result) {
 
 // ---- The Moon's series in double ----
 
-double RowArgument(int d, int m, int mp, int f, const lunar::MeanArguments& a) {
-    return d * a.D + m * a.M + mp * a.Mp + f * a.F;
+// A point on the unit circle, cos x + i sin x, and the product of two.
+struct UnitPoint {
+    double Cos;
+    double Sin;
+};
+
+UnitPoint Times(const UnitPoint& a, const UnitPoint& b) {
+    return {a.Cos * b.Cos - a.Sin * b.Sin, a.Cos * b.Sin + a.Sin * b.Cos};
 }
+
+// The points of k x for k = -4..4, from cos x and sin x by multiplication;
+// the negative ones mirrored (exact).
+class MultiplesOf {
+  public:
+    explicit MultiplesOf(double x) {
+        UnitPoint one{1.0, 0.0};
+        SineAndCosine(x, one.Sin, one.Cos);
+        points_[kMost] = {1.0, 0.0};
+        points_[kMost + 1] = one;
+        for (int k = 2; k <= kMost; ++k) {
+            points_[kMost + k] = Times(points_[kMost + k - 1], one);
+        }
+        for (int k = 1; k <= kMost; ++k) {
+            points_[kMost - k] = {points_[kMost + k].Cos, -points_[kMost + k].Sin};
+        }
+    }
+    const UnitPoint& operator[](int k) const { return points_[kMost + k]; }
+
+    // The largest multiplier of an argument in the tables.
+    static constexpr int kMost = 4;
+
+  private:
+    std::array<UnitPoint, 2 * kMost + 1> points_{};
+};
+
+constexpr bool MultipliersWithinReach() {
+    auto within = [](int v) { return v >= -MultiplesOf::kMost && v <= MultiplesOf::kMost; };
+    for (const elp::LongitudeDistanceTerm& t : elp::kTable47A) {
+        if (!within(t.D) || !within(t.M) || !within(t.Mp) || !within(t.F)) {
+            return false;
+        }
+    }
+    for (const elp::LatitudeTerm& t : elp::kTable47B) {
+        if (!within(t.D) || !within(t.M) || !within(t.Mp) || !within(t.F)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(MultipliersWithinReach());
 
 double Weight(int coefficient, int m, double e, double e2) {
     switch (std::abs(m)) {
@@ -161,23 +217,27 @@ lunar::EclipticRadians EclipticInDouble(DayStamp stamp) {
     const lunar::MeanArguments a = lunar::MeanArgumentsAt(lunar::CenturyPowersOf(stamp));
     const double e = a.E;
     const double e2 = e * e;
+    const MultiplesOf d(a.D);
+    const MultiplesOf m(a.M);
+    const MultiplesOf mp(a.Mp);
+    const MultiplesOf f(a.F);
+    auto point = [&](int kd, int km, int kmp, int kf) {
+        return Times(Times(Times(d[kd], m[km]), mp[kmp]), f[kf]);
+    };
     double sumL = 0.0;
     double sumR = 0.0;
     double sumB = 0.0;
     for (std::size_t row = 0; row < elp::kTable47A.size(); ++row) {
         const elp::LongitudeDistanceTerm& term = elp::kTable47A[row];
-        double sine = 0.0;
-        double cosine = 0.0;
-        SineAndCosine(RowArgument(term.D, term.M, term.Mp, term.F, a), sine, cosine);
+        const UnitPoint p = point(term.D, term.M, term.Mp, term.F);
         if (row < elp::kLongitudeRowsUsed) {
-            sumL += Weight(term.SigmaL, term.M, e, e2) * sine;
+            sumL += Weight(term.SigmaL, term.M, e, e2) * p.Sin;
         }
-        sumR += Weight(term.SigmaR, term.M, e, e2) * cosine;
+        sumR += Weight(term.SigmaR, term.M, e, e2) * p.Cos;
     }
     for (std::size_t row = 0; row < elp::kLatitudeRowsUsed; ++row) {
         const elp::LatitudeTerm& term = elp::kTable47B[row];
-        sumB += Weight(term.SigmaB, term.M, e, e2) *
-                std::sin(RowArgument(term.D, term.M, term.Mp, term.F, a));
+        sumB += Weight(term.SigmaB, term.M, e, e2) * point(term.D, term.M, term.Mp, term.F).Sin;
     }
     sumL += 3958.0 * std::sin(a.A1) + 1962.0 * std::sin(a.Lp - a.F) + 318.0 * std::sin(a.A2);
     sumB += -2235.0 * std::sin(a.Lp) + 382.0 * std::sin(a.A3) + 175.0 * std::sin(a.A1 - a.F) +
@@ -232,10 +292,17 @@ struct MoonSumBound {
     double Difference = 0.0;
     double Weights = 0.0;
     int Terms = 0;
-    constexpr void Add(int coefficient, int multipliers) {
+    // A row of the tables: its point a product of N = `multipliers` points.
+    constexpr void AddRow(int coefficient, int multipliers) {
+        Add(coefficient, 8.0 * kU * multipliers);
+    }
+    // An additive term: the sine of an argument of `multipliers` angles.
+    constexpr void AddSine(int coefficient, int multipliers) {
+        Add(coefficient, 8.0 * kU * kTwoPi * multipliers + 3.0 * kU);
+    }
+    constexpr void Add(int coefficient, double functionError) {
         const double weight = Abs(coefficient) * kEMax * kEMax;
-        const double p = kTwoPi * multipliers;
-        Difference += weight * (8.0 * kU * p + 6.0 * kU);
+        Difference += weight * (functionError + 3.0 * kU);
         Weights += weight;
         ++Terms;
     }
@@ -277,19 +344,19 @@ constexpr Bounds DoublePathBounds() {
     for (std::size_t row = 0; row < elp::kTable47A.size(); ++row) {
         const elp::LongitudeDistanceTerm& t = elp::kTable47A[row];
         if (row < elp::kLongitudeRowsUsed) {
-            l.Add(t.SigmaL, Multipliers(t.D, t.M, t.Mp, t.F));
+            l.AddRow(t.SigmaL, Multipliers(t.D, t.M, t.Mp, t.F));
         }
-        r.Add(t.SigmaR, Multipliers(t.D, t.M, t.Mp, t.F));
+        r.AddRow(t.SigmaR, Multipliers(t.D, t.M, t.Mp, t.F));
     }
     for (std::size_t row = 0; row < elp::kLatitudeRowsUsed; ++row) {
         const elp::LatitudeTerm& t = elp::kTable47B[row];
-        b.Add(t.SigmaB, Multipliers(t.D, t.M, t.Mp, t.F));
+        b.AddRow(t.SigmaB, Multipliers(t.D, t.M, t.Mp, t.F));
     }
     for (const int c : {3958, 1962, 318}) {
-        l.Add(c, 2);
+        l.AddSine(c, 2);
     }
     for (const int c : {-2235, 382, 175, 175, 127, -115}) {
-        b.Add(c, 2);
+        b.AddSine(c, 2);
     }
     // Lambda <= 2pi + 0.16 and |beta| <= 0.1 radians; the sums <= 0.16 rad.
     const double dLambda = l.Total() / 1e6 / kDegrees + 4.0 * kU * 6.5;

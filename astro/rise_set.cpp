@@ -305,6 +305,17 @@ RiseSetTimes MoonriseMoonset(DayNumber day, double longitude, double latitude) {
     return RiseSetCore(day, before, on, after, longitude, latitude, h0);
 }
 
+// Why settled times are RiseSetCore's times for the exact samples: both runs
+// take the same steps in the same order, one on long doubles, one on
+// enclosures (RiseSetOfSetting is one template). Before the first decision,
+// every enclosure holds the exact run's value (the samples and h0 by their
+// bounds, the place and the sidereal time being the very same figures, and
+// each operation by the rule in enclosure.h). A settled decision goes the
+// same way on both runs, so by induction the runs never part, and every
+// enclosure holds its exact value to the end. The seconds are cut from a
+// day fraction whose enclosure lies inside one whole second, so they are
+// the exact run's seconds; the codes -2, -3 and -5 come from the same
+// branches.
 std::optional<RiseSetTimes> SettledRiseSetCore(DayNumber day, EquatorialSample before,
                                                EquatorialSample on, EquatorialSample after,
                                                double longitude, double latitude, double h0,
