@@ -2,7 +2,8 @@
 # Compares every text the window and the report print, for this tree and for
 # a git revision (default: main), over every month 1600-3999 (the first and
 # the last second of each month and a moment within it) and 8,000 more
-# instants, at ten places and zones. Release builds in build-sweep/; takes
+# instants, at ten places and zones (CONFIG: their numbers, 0-9, in the
+# order to run them; default all). Release builds in build-sweep/; takes
 # about an hour on the project's machine.
 #   bash scripts/text_sweep/run.sh [REVISION] [CONFIG...]
 set -euo pipefail
@@ -29,9 +30,21 @@ fi
 
 work=$root/build-sweep
 mkdir -p "$work"
-rm -rf "$work/base-src"
-mkdir -p "$work/base-src"
-git archive "$base" | tar -x -C "$work/base-src"
+# A fresh copy of the revision, of which only the files that differ replace
+# those of the last run: its build stays valid for the rest.
+rm -rf "$work/base-new"
+mkdir -p "$work/base-new" "$work/base-src"
+git archive "$base" | tar -x -C "$work/base-new"
+(cd "$work/base-new" && find . -type f) | while read -r file; do
+    if ! cmp -s "$work/base-new/$file" "$work/base-src/$file"; then
+        mkdir -p "$(dirname "$work/base-src/$file")"
+        cp "$work/base-new/$file" "$work/base-src/$file"
+    fi
+done
+(cd "$work/base-src" && find . -type f) | while read -r file; do
+    [ -e "$work/base-new/$file" ] || rm "$work/base-src/$file"
+done
+rm -rf "$work/base-new"
 for side in base this; do
     source=$root
     [ "$side" = base ] && source=$work/base-src
