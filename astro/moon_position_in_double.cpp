@@ -168,21 +168,24 @@ class MultiplesOf {
     explicit MultiplesOf(double x) {
         UnitPoint one{1.0, 0.0};
         SineAndCosine(x, one.Sin, one.Cos);
-        points_[kMost] = {1.0, 0.0};
-        points_[kMost + 1] = one;
+        At(0) = {1.0, 0.0};
+        At(1) = one;
         for (int k = 2; k <= kMost; ++k) {
-            points_[kMost + k] = Times(points_[kMost + k - 1], one);
+            At(k) = Times(At(k - 1), one);
         }
         for (int k = 1; k <= kMost; ++k) {
-            points_[kMost - k] = {points_[kMost + k].Cos, -points_[kMost + k].Sin};
+            At(-k) = {At(k).Cos, -At(k).Sin};
         }
     }
-    const UnitPoint& operator[](int k) const { return points_[kMost + k]; }
+    const UnitPoint& operator[](int k) const { return points_[Slot(k)]; }
 
     // The largest multiplier of an argument in the tables.
     static constexpr int kMost = 4;
 
   private:
+    static std::size_t Slot(int k) { return static_cast<std::size_t>(kMost + k); }
+    UnitPoint& At(int k) { return points_[Slot(k)]; }
+
     std::array<UnitPoint, 2 * kMost + 1> points_{};
 };
 
