@@ -1,7 +1,5 @@
 #include "app/report/json_string.h"
 
-#include <string>
-
 namespace report {
 
 namespace {
@@ -11,25 +9,28 @@ char HexDigit(unsigned value) {
 }
 
 // \u and the four hexadecimal digits of one UTF-16 unit.
-void AppendEscapedUnit(std::string& out, char16_t unit) {
-    out += "\\u";
+char* WriteEscapedUnit(char* out, char16_t unit) {
+    *out++ = '\\';
+    *out++ = 'u';
     for (int shift = 12; shift >= 0; shift -= 4) {
-        out += HexDigit(static_cast<unsigned>(unit) >> shift);
+        *out++ = HexDigit(static_cast<unsigned>(unit) >> shift);
     }
+    return out;
 }
 
-void AppendUtf8(std::string& out, char32_t code) {
+char* WriteUtf8(char* out, char32_t code) {
     if (code < 0x800) {
-        out += static_cast<char>(0xc0 | (code >> 6));
+        *out++ = static_cast<char>(0xc0 | (code >> 6));
     } else if (code < 0x10000) {
-        out += static_cast<char>(0xe0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+        *out++ = static_cast<char>(0xe0 | (code >> 12));
+        *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3f));
     } else {
-        out += static_cast<char>(0xf0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3f));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+        *out++ = static_cast<char>(0xf0 | (code >> 18));
+        *out++ = static_cast<char>(0x80 | ((code >> 12) & 0x3f));
+        *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3f));
     }
-    out += static_cast<char>(0x80 | (code & 0x3f));
+    *out++ = static_cast<char>(0x80 | (code & 0x3f));
+    return out;
 }
 
 bool IsHighSurrogate(char16_t unit) {
@@ -39,60 +40,62 @@ bool IsLowSurrogate(char16_t unit) {
     return unit >= 0xdc00 && unit < 0xe000;
 }
 
+// The escape of an ASCII character, or nothing when it goes over as it is.
+char ShortEscape(char16_t unit) {
+    switch (unit) {
+        case u'"':
+            return '"';
+        case u'\\':
+            return '\\';
+        case u'\b':
+            return 'b';
+        case u'\f':
+            return 'f';
+        case u'\n':
+            return 'n';
+        case u'\r':
+            return 'r';
+        case u'\t':
+            return 't';
+        default:
+            return 0;
+    }
+}
+
 }  // namespace
 
 void AppendJsonString(QByteArray& out, QStringView text) {
-    // Written into a plain buffer first and appended at once: the texts are
-    // short, and most of their characters go over as they are.
-    std::string literal;
-    literal.reserve(static_cast<std::size_t>(text.size()) + 2);
-    literal += '"';
+    // Written in place behind what is there: a unit takes at most six bytes
+    // (\uxxxx; UTF-8 takes three, or four for a pair of two units), and the
+    // room left over is cut off at the end.
     const qsizetype size = text.size();
+    const qsizetype start = out.size();
+    out.resize(start + 6 * size + 2);
+    char* const begin = out.data();
+    char* p = begin + start;
+    *p++ = '"';
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t unit = text[i].unicode();
         if (unit >= 0x80) {
             if (IsHighSurrogate(unit) && i + 1 < size && IsLowSurrogate(text[i + 1].unicode())) {
                 const char16_t low = text[++i].unicode();
-                AppendUtf8(literal, 0x10000 + ((char32_t{unit} - 0xd800) << 10) + (low - 0xdc00));
+                p = WriteUtf8(p, 0x10000 + ((char32_t{unit} - 0xd800) << 10) + (low - 0xdc00));
             } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
-                AppendEscapedUnit(literal, unit);
+                p = WriteEscapedUnit(p, unit);
             } else {
-                AppendUtf8(literal, unit);
+                p = WriteUtf8(p, unit);
             }
-            continue;
-        }
-        switch (unit) {
-            case u'"':
-                literal += "\\\"";
-                break;
-            case u'\\':
-                literal += "\\\\";
-                break;
-            case u'\b':
-                literal += "\\b";
-                break;
-            case u'\f':
-                literal += "\\f";
-                break;
-            case u'\n':
-                literal += "\\n";
-                break;
-            case u'\r':
-                literal += "\\r";
-                break;
-            case u'\t':
-                literal += "\\t";
-                break;
-            default:
-                if (unit < 0x20) {
-                    AppendEscapedUnit(literal, unit);
-                } else {
-                    literal += static_cast<char>(unit);
-                }
+        } else if (const char escape = ShortEscape(unit)) {
+            *p++ = '\\';
+            *p++ = escape;
+        } else if (unit < 0x20) {
+            p = WriteEscapedUnit(p, unit);
+        } else {
+            *p++ = static_cast<char>(unit);
         }
     }
-    literal += '"';
-    out.append(literal.data(), static_cast<qsizetype>(literal.size()));
+    *p++ = '"';
+    out.truncate(p - begin);
 }
 
 }  // namespace report
