@@ -1,8 +1,7 @@
 #include "dialogs/about_texts.h"
 
-#ifndef SELVAR_VERSION
-#error "SELVAR_VERSION must be defined by the build"
-#endif
+#include "selvar_identity.h"
+
 #ifndef SELVAR_WEB_ADDRESS
 #error "SELVAR_WEB_ADDRESS must be defined by the build"
 #endif
@@ -17,7 +16,7 @@ QString ProductNameText() {
 }
 
 QString VersionText() {
-    return QStringLiteral("Version ") + QStringLiteral(SELVAR_VERSION);
+    return QStringLiteral("Version ") + QLatin1String(kSelvarVersion);
 }
 
 QString RightsText() {

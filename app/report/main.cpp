@@ -9,6 +9,7 @@
 
 #include "app/report/report_arguments.h"
 #include "app/report/report_run.h"
+#include "selvar_identity.h"
 
 namespace {
 
@@ -62,6 +63,10 @@ int main(int argc, char** argv) {
     const report::ReportOptions& options = std::get<report::ReportOptions>(parsed);
     if (options.Help) {
         std::fputs(report::ReportUsage().toUtf8().constData(), stdout);
+        return report::kExitSuccess;
+    }
+    if (options.Version) {
+        std::printf("selvar-report %s\n", kSelvarVersion);
         return report::kExitSuccess;
     }
     return report::RunReport(options, stdin, stdout, stderr);

@@ -137,21 +137,23 @@ std::variant<ReportOptions, QString> ParseReportArguments(const QStringList& arg
     const QCommandLineOption batch(QStringLiteral("batch"));
     const QCommandLineOption details(QStringLiteral("details"));
     const QCommandLineOption help(QStringList{QStringLiteral("help"), QStringLiteral("h")});
+    const QCommandLineOption version(QStringLiteral("version"));
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions(valueOptions);
-    parser.addOptions({json, batch, details, help});
+    parser.addOptions({json, batch, details, help, version});
     if (!parser.parse(arguments)) {
         return parser.errorText();  // names the unknown option or the missing value
     }
 
     ReportOptions options;
     options.Help = parser.isSet(help);
+    options.Version = parser.isSet(version);
     options.Format = parser.isSet(json) ? ReportFormat::Json : ReportFormat::Text;
     options.Batch = parser.isSet(batch);
     options.Details = parser.isSet(details);
-    if (options.Help) {
+    if (options.Help || options.Version) {
         return options;
     }
     for (const char* dated : {"date", "time"}) {
@@ -238,6 +240,7 @@ QString ReportUsage() {
         "                      the sky at the place)\n"
         "  --mark FEATURE      ring and name a lunar feature, such as Copernicus\n"
         "  --help              this text\n"
+        "  --version           the program's version\n"
         "\n"
         "Exit status: 0 success; 1 a local time that does not exist in the zone (the\n"
         "hour skipped when the clocks go forward), an unreadable stored setting, a\n"

@@ -47,6 +47,7 @@ struct ReportOptions {
     bool Details = false;
     // The picture of the instant: written when a file is named.
     PictureRequest Picture;
+    bool Version = false;
 };
 
 // The options, or a one-line message that names the offending argument.

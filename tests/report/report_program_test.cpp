@@ -11,6 +11,7 @@
 #include "platform/display_preferences.h"
 #include "platform/registry_key.h"
 #include "report_process.h"
+#include "selvar_identity.h"
 
 namespace {
 
@@ -302,6 +303,14 @@ TEST(ReportProgram, HelpPrintsTheUsage) {
     EXPECT_EQ(result.ExitCode, 0);
     EXPECT_TRUE(result.Out.startsWith("Usage: selvar-report")) << result.Out.toStdString();
     EXPECT_TRUE(result.Out.contains("--batch"));
+}
+
+TEST(ReportProgram, VersionPrintsTheProjectVersion) {
+    const ReportProcess report;
+    const ReportResult result = report.Run({"--version"});
+    EXPECT_EQ(result.ExitCode, 0);
+    EXPECT_EQ(result.Out, QByteArray("selvar-report ") + kSelvarVersion + "\n");
+    EXPECT_TRUE(result.Err.isEmpty()) << result.Err.toStdString();
 }
 
 TEST(ReportProgram, WithoutDateAndTimeItReportsThePresent) {
