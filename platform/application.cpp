@@ -2,9 +2,15 @@
 
 #include <QMessageBox>
 
+#include "platform/program_icon.h"
+
 namespace platform {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+// The Moon is the icon of every window of the program: the main window, the
+// dialogs, the message boxes and the help.
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    setWindowIcon(ProgramIcon());
+}
 
 // Every event of the program passes here, so this is the one place where an
 // exception escaping a handler is caught: it is shown and the event loop goes

@@ -1,5 +1,6 @@
-// The application object: catches an exception that escapes an event
-// handler, shows it in a message box and lets the program go on.
+// The application object: gives every window the program's icon, catches an
+// exception that escapes an event handler, shows it in a message box and lets
+// the program go on.
 #pragma once
 
 #include <QApplication>
