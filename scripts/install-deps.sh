@@ -5,13 +5,16 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev qt6-qpa-plugins
     libgtest-dev libgmock-dev libbenchmark-dev
     libical-dev
     clang-format
     tzdata fonts-liberation2
-    xvfb xauth x11-apps imagemagick
+    xvfb xauth x11-apps x11-utils imagemagick
     libswe-dev swe-basic-data python3-ephem
+    librsvg2-bin help2man desktop-file-utils appstream
+    dpkg-dev lintian man-db
+    g++-mingw-w64-x86-64-posix googletest wine wine64
 )
 
 missing=()

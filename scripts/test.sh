@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the formatting of every C++ file, builds everything with warnings as
 # errors under AddressSanitizer and UndefinedBehaviorSanitizer (benchmarks
-# included, not run) and runs every test.
+# included, not run) and runs every test; then builds the Debian package and
+# tests it installed (scripts/test-package.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,3 +21,6 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
+# The Debian package: lintian, installed, run and removed again.
+bash scripts/test-package.sh

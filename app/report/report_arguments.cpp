@@ -202,12 +202,7 @@ std::variant<ReportOptions, QString> ParseReportArguments(const QStringList& arg
 
 QString ReportUsage() {
     return QStringLiteral(
-        "Usage: selvar-report [--date YYYY-MM-DD] [--time HH:MM[:SS]] [--zone ZONE]\n"
-        "                     [--locale NAME] [--longitude DEG] [--latitude DEG]\n"
-        "                     [--decimals 0|1] [--json] [--batch] [--details]\n"
-        "                     [--picture FILE.png [--picture-size N]\n"
-        "                      [--orientation north-up|south-up|mirror|zenith-up]\n"
-        "                      [--mark FEATURE]]\n"
+        "Usage: selvar-report [OPTION]...\n"
         "\n"
         "Prints every text the Selvar window shows for a local date and time:\n"
         "co-longitude and terminators, phase, principal phases of the month,\n"
@@ -239,8 +234,8 @@ QString ReportUsage() {
         "                      (telescope), mirror (star diagonal) or zenith-up (as in\n"
         "                      the sky at the place)\n"
         "  --mark FEATURE      ring and name a lunar feature, such as Copernicus\n"
-        "  --help              this text\n"
-        "  --version           the program's version\n"
+        "  --help              print this help and exit\n"
+        "  --version           print the version and exit\n"
         "\n"
         "Exit status: 0 success; 1 a local time that does not exist in the zone (the\n"
         "hour skipped when the clocks go forward), an unreadable stored setting, a\n"
