@@ -14,14 +14,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 
-// After the Qt headers, without the min and max macros.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "platform/win32/clock_change_message.h"
 #endif
 
 namespace platform {
@@ -88,13 +81,15 @@ ClockChangeWatch::~ClockChangeWatch() {
 #elif defined(Q_OS_WIN)
 
 // WM_TIMECHANGE is sent to every top-level window when the system time is
-// set; a native event filter sees it whichever window gets it.
+// set; a native event filter sees it whichever window gets it. Which message
+// counts is decided in plain C++ (platform/win32/clock_change_message.h).
 struct ClockChangeWatch::Impl : QAbstractNativeEventFilter {
     ClockChangeWatch* owner = nullptr;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
-        if (eventType == "windows_generic_MSG" &&
-            static_cast<const MSG*>(message)->message == WM_TIMECHANGE) {
+        if (win32::IsClockChangeMessage(
+                std::string_view(eventType.constData(), static_cast<std::size_t>(eventType.size())),
+                message)) {
             emit owner->ClockChanged();
         }
         return false;

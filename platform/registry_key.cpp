@@ -28,12 +28,11 @@ std::unique_ptr<RegistryStore> OpenStore(const QString& iniPath) {
 }  // namespace
 
 ERegistryException InvalidDataTypeError(const QString& name) {
-    return ERegistryException(QStringLiteral("Invalid data type for '%1'").arg(name).toStdString());
+    return ERegistryException(InvalidDataTypeMessage(name.toStdString()));
 }
 
 ERegistryException FailedToGetDataError(const QString& name) {
-    return ERegistryException(
-        QStringLiteral("Failed to get data for '%1'").arg(name).toStdString());
+    return ERegistryException(FailedToGetDataMessage(name.toStdString()));
 }
 
 RegistryKey::RegistryKey(const QString& iniPath)

@@ -7,17 +7,11 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
-namespace platform {
+#include "platform/registry_error.h"
 
-// Errors of the store: an invalid data type, failed to get data, or a
-// failure to open or write the key. The message names the value.
-class ERegistryException : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
+namespace platform {
 
 // The two reading errors of the stored preferences, naming the value:
 // "Invalid data type for 'Name'" and "Failed to get data for 'Name'".

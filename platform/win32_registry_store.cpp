@@ -1,183 +1,87 @@
-// The registry key HKEY_CURRENT_USER\Software\Quillon\Selvar through the
-// Win32 API: REG_SZ text, REG_DWORD numbers, REG_BINARY data.
+// The registry key HKEY_CURRENT_USER\Software\Quillon\Selvar as the
+// preference store on Windows: the plain Win32 key (platform/win32), with its
+// values turned into Qt's types and back.
 #ifdef _WIN32
 
-#include <cstring>
-#include <cwchar>
-#include <string>
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/registry_store.h"
-
-// After the Qt headers, without the min and max macros.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "platform/win32/registry_key.h"
 
 namespace platform {
 
 namespace {
 
-constexpr wchar_t kSubKey[] = L"Software\\Quillon\\Selvar";
-
-[[noreturn]] void Fail(const QString& message) {
-    throw ERegistryException(message.toStdString());
-}
-
-// A value exactly as the registry holds it.
-struct RawValue {
-    bool Exists = false;
-    DWORD Type = REG_NONE;
-    std::vector<BYTE> Data;
-};
-
-RegistryValue Typed(const QString& name, const RawValue& raw) {
+RegistryValue FromWin32(const QString& name, const win32::Value& stored) {
     RegistryValue value;
     value.Name = name;
-    if (!raw.Exists) {
-        return value;
-    }
-    value.Type = RegistryValueType::Other;
-    switch (raw.Type) {
-        case REG_SZ:
-        case REG_EXPAND_SZ: {
-            // Stored text may or may not end in a null character.
-            std::wstring text(reinterpret_cast<const wchar_t*>(raw.Data.data()),
-                              raw.Data.size() / sizeof(wchar_t));
-            text.resize(std::wcslen(text.c_str()));
-            value.Type = RegistryValueType::Text;
-            value.Text = QString::fromStdWString(text);
+    switch (stored.Kind) {
+        case win32::ValueKind::Absent:
             break;
-        }
-        case REG_DWORD:
-            if (raw.Data.size() == sizeof(DWORD)) {
-                value.Type = RegistryValueType::Number32;
-                std::memcpy(&value.Number, raw.Data.data(), sizeof(DWORD));
-            }
+        case win32::ValueKind::Text:
+            value = TextValue(name, QString::fromStdWString(stored.Text));
             break;
-        case REG_BINARY:
-            value.Type = RegistryValueType::Binary;
-            value.Binary = QByteArray(reinterpret_cast<const char*>(raw.Data.data()),
-                                      static_cast<qsizetype>(raw.Data.size()));
+        case win32::ValueKind::Number32:
+            value = NumberValue(name, stored.Number);
             break;
-        default:
+        case win32::ValueKind::Binary:
+            value =
+                BinaryValue(name, QByteArray(reinterpret_cast<const char*>(stored.Binary.data()),
+                                             static_cast<qsizetype>(stored.Binary.size())));
+            break;
+        case win32::ValueKind::Other:
+            value.Type = RegistryValueType::Other;
             break;
     }
     return value;
 }
 
+win32::Value ToWin32(const RegistryValue& value) {
+    std::wstring name = value.Name.toStdWString();
+    switch (value.Type) {
+        case RegistryValueType::Text:
+            return win32::TextValue(std::move(name), value.Text.toStdWString());
+        case RegistryValueType::Number32:
+            return win32::NumberValue(std::move(name), value.Number);
+        case RegistryValueType::Binary: {
+            const auto* bytes = reinterpret_cast<const std::uint8_t*>(value.Binary.constData());
+            return win32::BinaryValue(std::move(name), {bytes, bytes + value.Binary.size()});
+        }
+        case RegistryValueType::Other: {
+            win32::Value other = win32::AbsentValue(std::move(name));
+            other.Kind = win32::ValueKind::Other;
+            return other;
+        }
+        case RegistryValueType::Absent:
+            break;
+    }
+    return win32::AbsentValue(std::move(name));
+}
+
 class Win32RegistryStore : public RegistryStore {
   public:
-    Win32RegistryStore() {
-        const LSTATUS status =
-            RegCreateKeyExW(HKEY_CURRENT_USER, kSubKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                            KEY_ALL_ACCESS, nullptr, &key_, nullptr);
-        if (status != ERROR_SUCCESS) {
-            Fail(QStringLiteral("Failed to create key Software\\Quillon\\Selvar"));
-        }
+    Win32RegistryStore() : key_(HKEY_CURRENT_USER, win32::kProgramSubKey) {}
+
+    RegistryValue Read(const QString& name) const override {
+        return FromWin32(name, key_.Read(name.toStdWString()));
     }
 
-    ~Win32RegistryStore() override { RegCloseKey(key_); }
-
-    Win32RegistryStore(const Win32RegistryStore&) = delete;
-    Win32RegistryStore& operator=(const Win32RegistryStore&) = delete;
-
-    RegistryValue Read(const QString& name) const override { return Typed(name, ReadRaw(name)); }
-
-    // All or none: the old values are read first and put back, bytes and
-    // type as they were, when a later write fails.
     void WriteAll(const std::vector<RegistryValue>& values) override {
-        std::vector<RawValue> previous;
+        std::vector<win32::Value> stored;
+        stored.reserve(values.size());
         for (const RegistryValue& value : values) {
-            if (value.Type == RegistryValueType::Other) {
-                Fail(QStringLiteral("Cannot write '%1': a value of another type cannot be stored")
-                         .arg(value.Name));
-            }
-            previous.push_back(ReadRaw(value.Name));
+            stored.push_back(ToWin32(value));
         }
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            if (!WriteRaw(values[i].Name, RawFrom(values[i]))) {
-                for (std::size_t j = 0; j < i; ++j) {
-                    WriteRaw(values[j].Name, previous[j]);
-                }
-                Fail(QStringLiteral("Failed to set data for '%1'").arg(values[i].Name));
-            }
-        }
+        key_.WriteAll(stored);
     }
 
   private:
-    RawValue ReadRaw(const QString& name) const {
-        const std::wstring wide = name.toStdWString();
-        RawValue raw;
-        LSTATUS status = ERROR_MORE_DATA;
-        // The value can grow between asking for its size and reading it.
-        while (status == ERROR_MORE_DATA) {
-            DWORD size = 0;
-            status = RegQueryValueExW(key_, wide.c_str(), nullptr, &raw.Type, nullptr, &size);
-            if (status != ERROR_SUCCESS) {
-                break;
-            }
-            raw.Data.resize(size);
-            status =
-                RegQueryValueExW(key_, wide.c_str(), nullptr, &raw.Type, raw.Data.data(), &size);
-            raw.Data.resize(size);
-        }
-        if (status == ERROR_FILE_NOT_FOUND) {
-            return RawValue{};
-        }
-        if (status != ERROR_SUCCESS) {
-            Fail(QStringLiteral("Failed to get data for '%1'").arg(name));
-        }
-        raw.Exists = true;
-        return raw;
-    }
-
-    static RawValue RawFrom(const RegistryValue& value) {
-        RawValue raw;
-        raw.Exists = value.Type != RegistryValueType::Absent;
-        switch (value.Type) {
-            case RegistryValueType::Text: {
-                const std::wstring text = value.Text.toStdWString();
-                const auto* bytes = reinterpret_cast<const BYTE*>(text.c_str());
-                raw.Type = REG_SZ;
-                raw.Data.assign(bytes, bytes + (text.size() + 1) * sizeof(wchar_t));
-                break;
-            }
-            case RegistryValueType::Number32: {
-                const DWORD number = static_cast<DWORD>(value.Number);
-                const auto* bytes = reinterpret_cast<const BYTE*>(&number);
-                raw.Type = REG_DWORD;
-                raw.Data.assign(bytes, bytes + sizeof number);
-                break;
-            }
-            case RegistryValueType::Binary: {
-                const auto* bytes = reinterpret_cast<const BYTE*>(value.Binary.constData());
-                raw.Type = REG_BINARY;
-                raw.Data.assign(bytes, bytes + value.Binary.size());
-                break;
-            }
-            case RegistryValueType::Absent:
-            case RegistryValueType::Other:
-                break;
-        }
-        return raw;
-    }
-
-    bool WriteRaw(const QString& name, const RawValue& raw) {
-        const std::wstring wide = name.toStdWString();
-        if (!raw.Exists) {
-            const LSTATUS status = RegDeleteValueW(key_, wide.c_str());
-            return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
-        }
-        return RegSetValueExW(key_, wide.c_str(), 0, raw.Type, raw.Data.data(),
-                              static_cast<DWORD>(raw.Data.size())) == ERROR_SUCCESS;
-    }
-
-    HKEY key_ = nullptr;
+    win32::RegistryKey key_;
 };
 
 }  // namespace

@@ -2,7 +2,8 @@
 # Checks the formatting of every C++ file, builds everything with warnings as
 # errors under AddressSanitizer and UndefinedBehaviorSanitizer (benchmarks
 # included, not run) and runs every test; then builds the Debian package and
-# tests it installed (scripts/test-package.sh).
+# tests it installed (scripts/test-package.sh), and cross-builds the Windows
+# code and runs its tests under wine (scripts/test-windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,3 +25,6 @@ ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 
 # The Debian package: lintian, installed, run and removed again.
 bash scripts/test-package.sh
+
+# The Windows half: cross-built with mingw-w64, its tests run under wine.
+bash scripts/test-windows.sh
