@@ -2,6 +2,7 @@
 // hand: every reading rule and every error of the stored forms.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,12 +27,16 @@ class StoredPreferencesTest : public ::testing::Test {
 
     QString Path() const { return dir_.filePath(QStringLiteral("Quillon/Selvar.ini")); }
 
-    // A preference file as a person would type it.
-    void WriteByHand(const QByteArray& lines) const {
+    // A preference file as a person would type it. QSettings reads a file
+    // again only when its size or time changed, so each file gets a time of
+    // its own: two of one size typed within one clock tick would look alike.
+    void WriteByHand(const QByteArray& lines) {
         ASSERT_TRUE(QDir().mkpath(QFileInfo(Path()).absolutePath()));
         QFile file(Path());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write("[General]\n" + lines);
+        file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(++writes_),
+                         QFileDevice::FileModificationTime);
     }
 
     // Reads into `prefs` as the window does at start; the error's message
@@ -47,6 +52,7 @@ class StoredPreferencesTest : public ::testing::Test {
     }
 
     QTemporaryDir dir_;
+    int writes_ = 0;
 };
 
 double FromBytes(const char (&bytes)[9]) {
