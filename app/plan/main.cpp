@@ -7,6 +7,7 @@
 
 #include "app/plan/plan_arguments.h"
 #include "app/plan/plan_run.h"
+#include "selvar_identity.h"
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
@@ -18,6 +19,10 @@ int main(int argc, char** argv) {
     const plan::PlanOptions& options = std::get<plan::PlanOptions>(parsed);
     if (options.Help) {
         std::fputs(plan::PlanUsage().toUtf8().constData(), stdout);
+        return plan::kExitSuccess;
+    }
+    if (options.Version) {
+        std::printf("selvar-plan %s\n", kSelvarVersion);
         return plan::kExitSuccess;
     }
     return plan::RunPlan(options, QDateTime::currentDateTimeUtc(), stdout, stderr);

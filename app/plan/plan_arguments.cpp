@@ -252,7 +252,8 @@ std::variant<PlanOptions, QString> ParsePlanArguments(const QStringList& argumen
     }
     const QCommandLineOption tonight(QStringLiteral("tonight"));
     const QCommandLineOption help(QStringList{QStringLiteral("help"), QStringLiteral("h")});
-    all << tonight << help;
+    const QCommandLineOption version(QStringLiteral("version"));
+    all << tonight << help << version;
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -266,7 +267,8 @@ std::variant<PlanOptions, QString> ParsePlanArguments(const QStringList& argumen
     }
     PlanOptions options;
     options.Help = parser.isSet(help);
-    if (options.Help) {
+    options.Version = parser.isSet(version);
+    if (options.Help || options.Version) {
         return options;
     }
     options.Tonight = parser.isSet(tonight);
@@ -296,17 +298,10 @@ std::variant<PlanOptions, QString> ParsePlanArguments(const QStringList& argumen
 }
 QString PlanUsage() {
     return QStringLiteral(
-        "Usage: selvar-plan (--feature NAME | --point LON,LAT | --colongitude DEG\n"
-        "                    --colongitude-tolerance DEG)\n"
-        "                   [--lighting sunrise|sunset] [--sun-height MIN,MAX]\n"
-        "                   [--subsolar-latitude DEG --subsolar-latitude-tolerance DEG]\n"
-        "                   [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--moon-altitude DEG]\n"
-        "                   [--sky day|civil|nautical|astronomical|night]\n"
-        "                   [--zone ZONE] [--locale NAME] [--longitude DEG] [--latitude DEG]\n"
-        "                   [--format text|csv|json|ics] [--limit N]\n"
-        "       selvar-plan --tonight [--min-diameter KM] [--from YYYY-MM-DD]\n"
-        "                   [--sun-height MIN,MAX] [--moon-altitude DEG] [--sky CLASS]\n"
-        "                   [place and output options]\n"
+        "Usage: selvar-plan --feature NAME [OPTION]...\n"
+        "  or:  selvar-plan --point LON,LAT [OPTION]...\n"
+        "  or:  selvar-plan --colongitude DEG --colongitude-tolerance DEG [OPTION]...\n"
+        "  or:  selvar-plan --tonight [OPTION]...\n"
         "\n"
         "Finds every window in which a lunar feature stands at sunrise or sunset\n"
         "lighting (the Sun low over it) while the Moon is high enough in a dark\n"
@@ -341,6 +336,7 @@ QString PlanUsage() {
         "                      (iCalendar, one event a window) (default: text)\n"
         "  --limit N           the first N windows or features only (default: all)\n"
         "  --help              this text\n"
+        "  --version           print the version and exit\n"
         "\n"
         "Times are local, in ISO 8601 with the offset in csv and json. Exit status: 0\n"
         "success, also when nothing is found; 1 an unreadable stored setting or a\n"

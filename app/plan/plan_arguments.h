@@ -24,6 +24,7 @@ struct SelenographicPoint {
 
 struct PlanOptions {
     bool Help = false;
+    bool Version = false;
     bool Tonight = false;
     // The target: exactly one of these without --tonight.
     std::optional<QString> Feature;

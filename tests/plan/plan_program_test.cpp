@@ -14,6 +14,7 @@
 #include "plan_process.h"
 #include "platform/display_preferences.h"
 #include "platform/registry_key.h"
+#include "selvar_identity.h"
 
 namespace {
 
@@ -117,7 +118,10 @@ TEST(PlanProgram, ABadArgumentOrFeatureIsStatusTwoInOneLine) {
     }
     const PlanRun help = plan.Run({"--help"});
     EXPECT_EQ(help.ExitCode, 0);
-    EXPECT_TRUE(help.Out.startsWith("Usage: selvar-plan (--feature NAME"));
+    EXPECT_TRUE(help.Out.startsWith("Usage: selvar-plan --feature NAME"));
+    const PlanRun version = plan.Run({"--version"});
+    EXPECT_EQ(version.ExitCode, 0);
+    EXPECT_EQ(version.Out, QByteArray("selvar-plan ") + kSelvarVersion + "\n");
 }
 
 // A result that cannot be written is a failure, not a silent success.
