@@ -54,11 +54,12 @@ export WINEDLLOVERRIDES="mscoree,mshtml="  # no offer to install .NET or a brows
 # started by a test they would hold that test's output open after it ended.
 # The first start makes the prefix, which takes a while.
 log=$build/wine.log
-wineserver -k 2>/dev/null || true
-trap 'wineserver -k 2>/dev/null || true' EXIT
-wineserver -p </dev/null >"$log" 2>&1
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "Making the wine prefix $WINEPREFIX"
 fi
+mkdir -p "$WINEPREFIX"
+wineserver -k 2>/dev/null || true
+trap 'wineserver -k 2>/dev/null || true' EXIT
+wineserver -p </dev/null >"$log" 2>&1
 "$wine64" wineboot --init </dev/null >>"$log" 2>&1
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

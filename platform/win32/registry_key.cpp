@@ -56,35 +56,7 @@ RawValue RawFrom(const Value& value) {
     return raw;
 }
 
-}  // namespace
-
-Value AbsentValue(std::wstring name) {
-    Value value;
-    value.Name = std::move(name);
-    return value;
-}
-
-Value TextValue(std::wstring name, std::wstring text) {
-    Value value = AbsentValue(std::move(name));
-    value.Kind = ValueKind::Text;
-    value.Text = std::move(text);
-    return value;
-}
-
-Value NumberValue(std::wstring name, std::int32_t number) {
-    Value value = AbsentValue(std::move(name));
-    value.Kind = ValueKind::Number32;
-    value.Number = number;
-    return value;
-}
-
-Value BinaryValue(std::wstring name, std::vector<std::uint8_t> bytes) {
-    Value value = AbsentValue(std::move(name));
-    value.Kind = ValueKind::Binary;
-    value.Binary = std::move(bytes);
-    return value;
-}
-
+// The value a raw one is read as, by the reading rules.
 Value ValueFromRaw(std::wstring name, const RawValue& raw) {
     Value value = AbsentValue(std::move(name));
     if (!raw.Exists) {
@@ -116,6 +88,35 @@ Value ValueFromRaw(std::wstring name, const RawValue& raw) {
         default:
             break;
     }
+    return value;
+}
+
+}  // namespace
+
+Value AbsentValue(std::wstring name) {
+    Value value;
+    value.Name = std::move(name);
+    return value;
+}
+
+Value TextValue(std::wstring name, std::wstring text) {
+    Value value = AbsentValue(std::move(name));
+    value.Kind = ValueKind::Text;
+    value.Text = std::move(text);
+    return value;
+}
+
+Value NumberValue(std::wstring name, std::int32_t number) {
+    Value value = AbsentValue(std::move(name));
+    value.Kind = ValueKind::Number32;
+    value.Number = number;
+    return value;
+}
+
+Value BinaryValue(std::wstring name, std::vector<std::uint8_t> bytes) {
+    Value value = AbsentValue(std::move(name));
+    value.Kind = ValueKind::Binary;
+    value.Binary = std::move(bytes);
     return value;
 }
 

@@ -53,9 +53,6 @@ struct RawValue {
     std::vector<std::uint8_t> Data;
 };
 
-// The value a raw one is read as, by the rules above.
-Value ValueFromRaw(std::wstring name, const RawValue& raw);
-
 class RegistryKey {
   public:
     // Opens `subKey` under `root` with full access, creating it when it does
