@@ -43,11 +43,11 @@ struct ReportOptions {
     ReportFormat Format = ReportFormat::Text;
     bool Batch = false;
     bool Help = false;
+    bool Version = false;
     // The precise figures after the window's texts.
     bool Details = false;
     // The picture of the instant: written when a file is named.
     PictureRequest Picture;
-    bool Version = false;
 };
 
 // The options, or a one-line message that names the offending argument.
