@@ -171,23 +171,10 @@ QString LocalTimeZone::NameAt(qint64 utcMs) const {
     if (kept.Named && kept.NameLocale == locale) {
         return kept.Name;
     }
-    // The long name is the zone's name for daylight or for standard time;
-    // a zone the locale data does not name shows its abbreviation. A few
-    // such names serve every interval of a zone's history.
-    const QDateTime at = UtcInstant(utcMs);
-    const bool daylight = zone_.isDaylightTime(at);
-    const QString abbreviation = zone_.abbreviation(at);
-    auto same = [&](const KeptName& name) {
-        return name.OffsetSeconds == kept.OffsetSeconds && name.Daylight == daylight &&
-               name.Abbreviation == abbreviation && name.Locale == locale;
-    };
-    auto found = std::find_if(names_.begin(), names_.end(), same);
-    if (found == names_.end()) {
-        names_.push_back(
-            {kept.OffsetSeconds, daylight, abbreviation, locale, NameFromRules(utcMs)});
-        found = names_.end() - 1;
-    }
-    kept.Name = found->Name;
+    // Asked of the rules once per interval: a name kept for another interval
+    // with the same offset, daylight flag and abbreviation is not always
+    // this one's (New Zealand's daylight time of 1927 and a later one).
+    kept.Name = NameFromRules(utcMs);
     kept.NameLocale = locale;
     kept.Named = true;
     return kept.Name;
