@@ -164,20 +164,10 @@ LocalTimeZone::Interval& LocalTimeZone::IntervalAt(qint64 utcMs) const {
 }
 
 QString LocalTimeZone::NameAt(qint64 utcMs) const {
-    // Between two transitions the zone keeps its offset, its daylight flag
-    // and its abbreviation, so its name too, in the locale it is asked in.
-    Interval& kept = IntervalAt(utcMs);
-    const QLocale locale;
-    if (kept.Named && kept.NameLocale == locale) {
-        return kept.Name;
-    }
-    // Asked of the rules once per interval: a name kept for another interval
-    // with the same offset, daylight flag and abbreviation is not always
-    // this one's (New Zealand's daylight time of 1927 and a later one).
-    kept.Name = NameFromRules(utcMs);
-    kept.NameLocale = locale;
-    kept.Named = true;
-    return kept.Name;
+    // Asked of the rules at every instant: a name kept for an interval
+    // between transitions is not always the name of every instant in it
+    // (New Zealand in 1927).
+    return NameFromRules(utcMs);
 }
 
 QString LocalTimeZone::NameFromRules(qint64 utcMs) const {
