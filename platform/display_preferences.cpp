@@ -16,8 +16,7 @@ constexpr qsizetype kDoubleSize = 8;
 
 // Text is read as a decimal integer (blanks around it are allowed); text that
 // is not one, an empty text included, counts as 1. A number counts as it is.
-bool ReadIntegerDegrees(const RegistryKey& key) {
-    const RegistryValue value = key.Read(kIntegerDegrees);
+bool ReadIntegerDegrees(const RegistryValue& value, const QString& where) {
     switch (value.Type) {
         case RegistryValueType::Absent:
             return kDefaultIntegerDegrees;
@@ -32,20 +31,19 @@ bool ReadIntegerDegrees(const RegistryKey& key) {
         case RegistryValueType::Other:
             break;
     }
-    throw InvalidDataTypeError(kIntegerDegrees);
+    throw InvalidDataTypeError(kIntegerDegrees, where);
 }
 
 // Exactly 8 bytes: an IEEE 754 double, little-endian, bit for bit.
-double ReadCoordinate(const RegistryKey& key, const QString& name, double fallback) {
-    const RegistryValue value = key.Read(name);
+double ReadCoordinate(const RegistryValue& value, double fallback, const QString& where) {
     if (value.Type == RegistryValueType::Absent) {
         return fallback;
     }
     if (value.Type != RegistryValueType::Binary || value.Binary.size() < kDoubleSize) {
-        throw InvalidDataTypeError(name);
+        throw InvalidDataTypeError(value.Name, where);
     }
     if (value.Binary.size() > kDoubleSize) {
-        throw FailedToGetDataError(name);
+        throw FailedToGetDataError(value.Name, where);
     }
     quint64 bits = 0;
     std::memcpy(&bits, value.Binary.constData(), sizeof bits);
@@ -60,11 +58,14 @@ QByteArray CoordinateBytes(double coordinate) {
 }  // namespace
 
 void LoadDisplayPreferences(const RegistryKey& key, DisplayPreferences& prefs) {
-    // Each field is set as soon as it is read, so a failure further on leaves
-    // the earlier ones with their new values.
-    prefs.IntegerDegrees = ReadIntegerDegrees(key);
-    prefs.Longitude = ReadCoordinate(key, kLongitude, kDefaultLongitude);
-    prefs.Latitude = ReadCoordinate(key, kLatitude, kDefaultLatitude);
+    // The three values of one moment; each field is set as soon as its value
+    // is read, so a failure further on leaves the earlier ones with their
+    // new values.
+    const std::vector<RegistryValue> values = key.ReadAll({kIntegerDegrees, kLongitude, kLatitude});
+    const QString where = key.Where();
+    prefs.IntegerDegrees = ReadIntegerDegrees(values[0], where);
+    prefs.Longitude = ReadCoordinate(values[1], kDefaultLongitude, where);
+    prefs.Latitude = ReadCoordinate(values[2], kDefaultLatitude, where);
 }
 
 void SaveDisplayPreferences(RegistryKey& key, const DisplayPreferences& prefs) {

@@ -1,37 +1,41 @@
-// The registry key as an INI file, read and written through QSettings.
+// The registry key as an INI file in QSettings' format (see
+// settings_value_text.h for the forms of the values), read and written as
+// bytes through SettingsFile.
 //
-// Forms in the file (all in the [General] section, one line per value):
-//   text          Name=text                      (QSettings' own quoting)
-//   binary        Name=@ByteArray(\x1\x2...)     (the bytes as they are)
-//   32-bit number Name=@Variant(...)             (a QDataStream of an integer)
-// An INI line holds no type, so a plain value is always text, even "5". A
-// number is a QSettings @Variant holding an int or a long within 32 bits;
-// QSettings writes an int as plain text, so this store writes a long. Every
-// other form QSettings understands (a list such as "a, b", @Rect, @Size, any
-// other @Variant, @Invalid) is a value of another type.
+// Reading: the file is read once for every value asked for at the same time
+// (RegistryKey::ReadAll), so a save running meanwhile is seen whole or not at
+// all. A file larger than 1 MiB is refused before it is read.
 //
-// Writing: QSettings lays out the whole new file in a private staging folder,
-// and QSaveFile puts it in place of the old one in one rename, so a write
-// stores every value or none. (QSettings writing in place would keep the
-// values of a failed write in its per-process cache and offer them to every
-// later reader as if they were stored.)
+// Writing: the new contents are the old ones with the lines of the written
+// values changed, and QSaveFile puts them in place of the old file in one
+// rename, so a write stores every value or none and keeps everything else
+// of the file as it was. Nothing is staged anywhere else. On Linux the
+// staging file has no name until just before it replaces the old one; a
+// save killed in that moment, or on a system where the staging file is
+// named from the start, leaves "Selvar.ini.XXXXXX" beside the file, which
+// the next save removes once it is a minute old (younger ones may belong
+// to a save still running), so nothing accumulates.
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
-#include <QSettings>
-#include <QTemporaryDir>
-#include <QVariant>
-#include <limits>
+#include <filesystem>
+#include <system_error>
 #include <utility>
+#include <variant>
 
 #include "platform/registry_store.h"
+#include "platform/settings_file.h"
 
 namespace platform {
 
 namespace {
+
+// A staging file this old belongs to no running save.
+constexpr int kAbandonedAfterSeconds = 60;
 
 [[noreturn]] void Fail(const QString& message) {
     throw ERegistryException(message.toStdString());
@@ -41,90 +45,50 @@ QString Native(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-bool FitsNumber32(qint64 value) {
-    return value >= std::numeric_limits<qint32>::min() &&
-           value <= std::numeric_limits<qint32>::max();
+std::filesystem::path FileSystemPath(const QString& path) {
+#ifdef _WIN32
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
 }
 
-RegistryValue ValueFrom(const QString& name, const QVariant& stored) {
-    RegistryValue value;
-    value.Name = name;
-    value.Type = RegistryValueType::Other;
-    switch (stored.metaType().id()) {
-        case QMetaType::QString:
-            value.Type = RegistryValueType::Text;
-            value.Text = stored.toString();
-            break;
-        case QMetaType::QByteArray:
-            value.Type = RegistryValueType::Binary;
-            value.Binary = stored.toByteArray();
-            break;
-        case QMetaType::Int:
-        case QMetaType::Long:
-            if (FitsNumber32(stored.toLongLong())) {
-                value.Type = RegistryValueType::Number32;
-                value.Number = static_cast<qint32>(stored.toLongLong());
-            }
-            break;
-        default:
-            break;
-    }
-    return value;
-}
+enum class FileState { Absent, File, NotAFile };
 
-QVariant StoredFrom(const RegistryValue& value) {
-    switch (value.Type) {
-        case RegistryValueType::Text:
-            return value.Text;
-        case RegistryValueType::Binary:
-            return value.Binary;
-        case RegistryValueType::Number32:
-            return QVariant::fromValue(static_cast<long>(value.Number));
-        case RegistryValueType::Absent:
-        case RegistryValueType::Other:
-            break;
+// What stands at `path`. A path that cannot be looked at (a folder on the
+// way that cannot be searched, a file where a folder should be) is the same
+// error as a file that cannot be read.
+FileState StateOf(const QString& path) {
+    std::error_code error;
+    const std::filesystem::file_status status =
+        std::filesystem::status(FileSystemPath(path), error);
+    if (error == std::errc::no_such_file_or_directory) {
+        return FileState::Absent;
     }
-    return QVariant();
-}
-
-// QSettings passes over lines it cannot read (it reports only an unclosed
-// section header) and would leave them out when it writes the file again.
-// The number of the first such line, 0 when every line is a blank, a
-// comment, a section header or a key with "=".
-int FirstUnreadableLine(const QByteArray& contents) {
-    const QList<QByteArray> lines = contents.split('\n');
-    bool continued = false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QByteArray line = lines[i].trimmed();
-        if (i == 0 && line.startsWith("\xEF\xBB\xBF")) {
-            line = line.mid(3).trimmed();
-        }
-        const bool continuation = continued;
-        continued = line.endsWith('\\');
-        if (continuation || line.isEmpty() || line.startsWith(';') || line.startsWith('#')) {
-            continue;
-        }
-        if (line.startsWith('[') ? !line.contains(']') : line.indexOf('=') <= 0) {
-            return static_cast<int>(i + 1);
-        }
+    if (error) {
+        Fail(QStringLiteral("The settings file %1 cannot be read: %2")
+                 .arg(Native(path), QString::fromLocal8Bit(error.message())));
     }
-    return 0;
+    return std::filesystem::is_regular_file(status) ? FileState::File : FileState::NotAFile;
 }
 
 class IniRegistryStore : public RegistryStore {
   public:
     explicit IniRegistryStore(QString path) : path_(std::move(path)) { CreateWhenAbsent(); }
 
-    RegistryValue Read(const QString& name) const override {
-        ThrowUnlessReadable();
-        const QSettings settings(path_, QSettings::IniFormat);
-        ThrowOnStatus(settings);
-        if (!settings.contains(name)) {
-            RegistryValue absent;
-            absent.Name = name;
-            return absent;
+    QString Where() const override {
+        return QStringLiteral("the settings file %1").arg(Native(path_));
+    }
+
+    RegistryValue Read(const QString& name) const override { return Snapshot().Value(name); }
+
+    std::vector<RegistryValue> ReadAll(const QStringList& names) const override {
+        const SettingsFile file = Snapshot();
+        std::vector<RegistryValue> values;
+        for (const QString& name : names) {
+            values.push_back(file.Value(name));
         }
-        return ValueFrom(name, settings.value(name));
+        return values;
     }
 
     void WriteAll(const std::vector<RegistryValue>& values) override {
@@ -133,12 +97,13 @@ class IniRegistryStore : public RegistryStore {
                 Fail(QStringLiteral("Cannot write '%1': a value of another type cannot be stored")
                          .arg(value.Name));
             }
+            if (value.Name.isEmpty()) {
+                Fail(QStringLiteral("Cannot write a value without a name"));
+            }
         }
-        // A file that cannot be read completely is never replaced: the part
-        // that could not be read would be lost.
-        ThrowUnlessReadable();
-        const QFileInfo before(path_);
-        const QByteArray contents = NewContents(values);
+        // A file that cannot be read completely is never replaced: what
+        // could not be read could not be kept.
+        const QByteArray contents = Snapshot().WithValues(values);
 
         QSaveFile file(path_);
         if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() ||
@@ -146,109 +111,77 @@ class IniRegistryStore : public RegistryStore {
             Fail(QStringLiteral("Cannot write the settings file %1: %2")
                      .arg(Native(path_), file.errorString()));
         }
-        MarkAsChanged(before);
+        RemoveAbandonedStagingFiles();
     }
 
   private:
     // Like the registry key it stands for, the file and its folder exist
     // after every opening.
     void CreateWhenAbsent() const {
-        const QFileInfo info(path_);
-        if (info.exists()) {
-            if (!info.isFile()) {
+        switch (StateOf(path_)) {
+            case FileState::File:
+                return;
+            case FileState::NotAFile:
                 Fail(QStringLiteral("The settings file %1 is not a file").arg(Native(path_)));
-            }
-            return;
+            case FileState::Absent:
+                break;
         }
-        if (!QDir().mkpath(info.absolutePath())) {
-            Fail(QStringLiteral("Cannot create the settings folder %1")
-                     .arg(Native(info.absolutePath())));
+        const QString folder = QFileInfo(path_).absolutePath();
+        if (!QDir().mkpath(folder)) {
+            Fail(QStringLiteral("Cannot create the settings folder %1").arg(Native(folder)));
         }
         // Private to the user, as QSettings makes the files it creates.
         QFile file(path_);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        } else if (!QFileInfo::exists(path_)) {
+        } else if (StateOf(path_) != FileState::File) {
             Fail(QStringLiteral("Cannot create the settings file %1: %2")
                      .arg(Native(path_), file.errorString()));
         }
     }
 
-    void ThrowUnlessReadable() const {
+    // The file as it is now, read in one piece.
+    SettingsFile Snapshot() const {
         QFile file(path_);
         if (!file.open(QIODevice::ReadOnly)) {
             Fail(QStringLiteral("The settings file %1 cannot be read: %2")
                      .arg(Native(path_), file.errorString()));
         }
-        const int line = FirstUnreadableLine(file.readAll());
-        if (line > 0) {
-            Fail(QStringLiteral("The settings file %1 cannot be read: line %2 is not a valid "
-                                "INI line")
-                     .arg(Native(path_))
-                     .arg(line));
-        }
-    }
-
-    void ThrowOnStatus(const QSettings& settings) const {
-        if (settings.status() == QSettings::FormatError) {
-            Fail(QStringLiteral("The settings file %1 cannot be read: it is not a valid INI file")
+        // The size is looked at first so that a huge file is not read at all;
+        // the read stops one byte past the limit in case it grew meanwhile,
+        // which the parser then refuses.
+        if (file.size() > kSettingsFileLimit) {
+            Fail(QStringLiteral("The settings file %1 cannot be read: it is larger than 1 MiB")
                      .arg(Native(path_)));
         }
-        if (settings.status() != QSettings::NoError) {
-            Fail(QStringLiteral("The settings file %1 cannot be read").arg(Native(path_)));
+        QByteArray contents = file.read(kSettingsFileLimit + 1);
+        if (file.error() != QFileDevice::NoError) {
+            Fail(QStringLiteral("The settings file %1 cannot be read: %2")
+                     .arg(Native(path_), file.errorString()));
         }
+        std::variant<SettingsFile, QString> parsed = SettingsFile::Parse(std::move(contents));
+        if (const QString* refusal = std::get_if<QString>(&parsed)) {
+            Fail(QStringLiteral("The settings file %1 cannot be read: %2")
+                     .arg(Native(path_), *refusal));
+        }
+        return std::get<SettingsFile>(std::move(parsed));
     }
 
-    // The whole file as it is to be after the write: every value it holds,
-    // with the new ones set and the Absent ones removed, laid out by QSettings
-    // in a staging file of its own.
-    QByteArray NewContents(const std::vector<RegistryValue>& values) const {
-        const QSettings current(path_, QSettings::IniFormat);
-        ThrowOnStatus(current);
-
-        const QTemporaryDir staging;
-        if (!staging.isValid()) {
-            Fail(QStringLiteral("Cannot write the settings file %1: no room to prepare it")
-                     .arg(Native(path_)));
-        }
-        const QString stagingPath = staging.filePath(QStringLiteral("Selvar.ini"));
-        {
-            QSettings next(stagingPath, QSettings::IniFormat);
-            for (const QString& key : current.allKeys()) {
-                next.setValue(key, current.value(key));
+    // QSaveFile's staging files are named after the file and six letters or
+    // digits.
+    void RemoveAbandonedStagingFiles() const {
+        const QFileInfo target(path_);
+        const QRegularExpression staging(QLatin1Char('^') +
+                                         QRegularExpression::escape(target.fileName()) +
+                                         QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+        const QDateTime abandoned =
+            QDateTime::currentDateTimeUtc().addSecs(-kAbandonedAfterSeconds);
+        const QFileInfoList entries =
+            target.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QFileInfo& entry : entries) {
+            if (staging.match(entry.fileName()).hasMatch() && entry.lastModified() < abandoned) {
+                QFile::remove(entry.filePath());
             }
-            for (const RegistryValue& value : values) {
-                if (value.Type == RegistryValueType::Absent) {
-                    next.remove(value.Name);
-                } else {
-                    next.setValue(value.Name, StoredFrom(value));
-                }
-            }
-            next.sync();
-            if (next.status() != QSettings::NoError) {
-                Fail(QStringLiteral("Cannot write the settings file %1: no room to prepare it")
-                         .arg(Native(path_)));
-            }
-        }
-        QFile staged(stagingPath);
-        if (!staged.open(QIODevice::ReadOnly)) {
-            // Every value removed: QSettings leaves no file for an empty key.
-            return QByteArray();
-        }
-        return staged.readAll();
-    }
-
-    // QSettings re-reads a file only when its size or time stamp changed. A
-    // new file of the same size written within the same clock tick would
-    // look unchanged to it, so its time is moved on by a millisecond.
-    void MarkAsChanged(const QFileInfo& before) const {
-        const QFileInfo after(path_);
-        if (after.size() != before.size() || after.lastModified() != before.lastModified()) {
-            return;
-        }
-        QFile file(path_);
-        if (file.open(QIODevice::ReadOnly)) {
-            file.setFileTime(before.lastModified().addMSecs(1), QFileDevice::FileModificationTime);
         }
     }
 
@@ -259,6 +192,18 @@ class IniRegistryStore : public RegistryStore {
 
 std::unique_ptr<RegistryStore> OpenIniStore(const QString& path) {
     return std::make_unique<IniRegistryStore>(path);
+}
+
+bool IniFileExists(const QString& path) {
+    switch (StateOf(path)) {
+        case FileState::Absent:
+            return false;
+        case FileState::File:
+            return true;
+        case FileState::NotAFile:
+            break;
+    }
+    Fail(QStringLiteral("The settings file %1 is not a file").arg(Native(path)));
 }
 
 }  // namespace platform

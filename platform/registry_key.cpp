@@ -27,12 +27,14 @@ std::unique_ptr<RegistryStore> OpenStore(const QString& iniPath) {
 
 }  // namespace
 
-ERegistryException InvalidDataTypeError(const QString& name) {
-    return ERegistryException(InvalidDataTypeMessage(name.toStdString()));
+ERegistryException InvalidDataTypeError(const QString& name, const QString& where) {
+    return ERegistryException(InvalidDataTypeMessage(name.toStdString()) + " in " +
+                              where.toStdString());
 }
 
-ERegistryException FailedToGetDataError(const QString& name) {
-    return ERegistryException(FailedToGetDataMessage(name.toStdString()));
+ERegistryException FailedToGetDataError(const QString& name, const QString& where) {
+    return ERegistryException(FailedToGetDataMessage(name.toStdString()) + " in " +
+                              where.toStdString());
 }
 
 RegistryKey::RegistryKey(const QString& iniPath)
@@ -45,12 +47,24 @@ QString RegistryKey::DefaultPath() {
            QStringLiteral("/Quillon/Selvar.ini");
 }
 
+bool RegistryKey::Exists(const QString& iniPath) {
+    return IniFileExists(iniPath);
+}
+
+QString RegistryKey::Where() const {
+    return impl_->store->Where();
+}
+
 RegistryValueType RegistryKey::TypeOf(const QString& name) const {
     return Read(name).Type;
 }
 
 RegistryValue RegistryKey::Read(const QString& name) const {
     return impl_->store->Read(name);
+}
+
+std::vector<RegistryValue> RegistryKey::ReadAll(const QStringList& names) const {
+    return impl_->store->ReadAll(names);
 }
 
 void RegistryKey::WriteAll(const std::vector<RegistryValue>& values) {

@@ -35,7 +35,7 @@ class DisplayPreferencesTest : public ::testing::Test {
 
     // Loads into `prefs` from a file typed by hand (each in a folder of its
     // own), as the window does at start: the error's message when the store
-    // refuses.
+    // refuses, with the file's path shown as <file>.
     static std::optional<std::string> Load(const QByteArray& lines, DisplayPreferences& prefs) {
         SettingsFolder folder;
         folder.WriteByHand("[General]\n" + lines);
@@ -43,7 +43,9 @@ class DisplayPreferencesTest : public ::testing::Test {
             const RegistryKey key(folder.Path());
             platform::LoadDisplayPreferences(key, prefs);
         } catch (const ERegistryException& error) {
-            return std::string(error.what());
+            return QString::fromStdString(error.what())
+                .replace(QDir::toNativeSeparators(folder.Path()), QStringLiteral("<file>"))
+                .toStdString();
         }
         return std::nullopt;
     }
@@ -102,7 +104,8 @@ TEST_F(DisplayPreferencesTest, IntegerDegreesOfAnotherTypeIsAnInvalidDataType) {
     for (const char* line :
          {"IntegerDegrees=@ByteArray(1)", "IntegerDegrees=1, 0", "IntegerDegrees=@Rect(0 0 1 1)"}) {
         DisplayPreferences prefs;
-        EXPECT_EQ(Load(QByteArray(line) + "\n", prefs), "Invalid data type for 'IntegerDegrees'")
+        EXPECT_EQ(Load(QByteArray(line) + "\n", prefs),
+                  "Invalid data type for 'IntegerDegrees' in the settings file <file>")
             << line;
     }
 }
@@ -138,7 +141,7 @@ TEST_F(DisplayPreferencesTest, CoordinatesOfAnotherTypeOrSizeAreRefused) {
             SCOPED_TRACE(std::string(name) + "=" + c.value);
             DisplayPreferences prefs;
             EXPECT_EQ(Load(QByteArray(name) + "=" + c.value + "\n", prefs),
-                      std::string(c.error) + "'" + name + "'");
+                      std::string(c.error) + "'" + name + "' in the settings file <file>");
         }
     }
 }
@@ -148,7 +151,7 @@ TEST_F(DisplayPreferencesTest, FieldsReadBeforeAFailingValueKeepTheirNewValues) 
     EXPECT_EQ(Load("IntegerDegrees=0\nLongitude=" + StoredBytes(12.5) +
                        "\nLatitude=@ByteArray(123456789)\n",
                    prefs),
-              "Failed to get data for 'Latitude'");
+              "Failed to get data for 'Latitude' in the settings file <file>");
     EXPECT_FALSE(prefs.IntegerDegrees);
     EXPECT_EQ(prefs.Longitude, 12.5);
     EXPECT_EQ(prefs.Latitude, 88.0);
@@ -156,7 +159,7 @@ TEST_F(DisplayPreferencesTest, FieldsReadBeforeAFailingValueKeepTheirNewValues) 
     DisplayPreferences untouched{true, 77.0, 88.0};
     EXPECT_EQ(
         Load("IntegerDegrees=@ByteArray(0)\nLongitude=" + StoredBytes(12.5) + "\n", untouched),
-        "Invalid data type for 'IntegerDegrees'");
+        "Invalid data type for 'IntegerDegrees' in the settings file <file>");
     EXPECT_TRUE(untouched.IntegerDegrees);
     EXPECT_EQ(untouched.Longitude, 77.0);
 }
