@@ -75,12 +75,6 @@ QTimeZone ValidOrThrow(QTimeZone zone) {
 
 }  // namespace
 
-QTimeZone SystemTimeZoneOrUtc() {
-    QTimeZone zone = QTimeZone::systemTimeZone();
-    // A machine without a readable zone setting runs on UTC.
-    return zone.isValid() ? zone : QTimeZone::utc();
-}
-
 LocalTimeZone::LocalTimeZone() : zone_(SystemTimeZoneOrUtc()) {}
 
 LocalTimeZone::LocalTimeZone(QTimeZone zone) : zone_(ValidOrThrow(std::move(zone))) {}

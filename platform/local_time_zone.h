@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "datetime/types.h"
+#include "platform/system_time_zone.h"
 
 namespace platform {
 
@@ -21,10 +22,6 @@ class ELocalTimeInvalid : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
-
-// The system's zone, or UTC on a machine whose zone setting names no zone
-// the tz database knows.
-QTimeZone SystemTimeZoneOrUtc();
 
 // A local time as the zone's rules read it: its Universal Time, the offset
 // and the zone's name at that moment, all from one search of the rules.

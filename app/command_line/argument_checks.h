@@ -2,6 +2,7 @@
 // so that both answer a bad one the same way: one printable line, exit 2.
 #pragma once
 
+#include <QByteArrayView>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QList>
@@ -10,9 +11,19 @@
 
 namespace command_line {
 
-// 'value' in quotes for a message, each control character shown as '?', so
-// that a message stays one printable line whatever was typed.
+// `text` with every character that would break a line or not show escaped:
+// \n, \r, \t, \xHH for the other control characters, \uHHHH for the C1
+// controls, line and paragraph separators, the marks that turn the
+// direction of text, and unpaired surrogates.
+QString PrintableLine(const QString& text);
+
+// 'value' in quotes for a message, as PrintableLine writes it, and cut
+// after 100 characters ("..." then marks the cut).
 QString Quoted(const QString& value);
+
+// The same for bytes that should be UTF-8 text: each byte that is not part
+// of a valid UTF-8 character shows as \xHH.
+QString QuotedBytes(QByteArrayView bytes);
 
 // A finite decimal number in the C locale ("-116.6611"), else nothing.
 std::optional<double> ParseFiniteNumber(const QString& text);
@@ -22,8 +33,17 @@ std::optional<double> ParseFiniteNumber(const QString& text);
 // in a message ("expected a number of degrees from -90 to 90, got '91'").
 QString ReadDegrees(const QString& text, double lowest, double highest, double& degrees);
 
-// Whether Qt's locale database knows the name (it falls back to the C
-// locale for one it does not know; "C" and "POSIX" are known).
+// What to add to a refused latitude when the texts look like a latitude and
+// a longitude given the wrong way round (the latitude outside -90..90, the
+// longitude within it): "; swapped? try --latitude 35.68 --longitude
+// 139.69". Else an empty text.
+QString SwappedPlaceHint(const QString& latitudeText, const QString& longitudeText);
+
+// Whether the locale database knows the name: "language", optionally with
+// "_Script" and "_TERRITORY" ("-" also separates) in their usual case and an
+// encoding after "." ("de_DE.UTF-8"), each part a code the database has and
+// the whole a locale it holds, rather than one it falls back to; or "C" or
+// "POSIX".
 bool IsKnownLocale(const QString& name);
 
 // "--name: given more than once" for the first of the options that was,

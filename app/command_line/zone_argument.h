@@ -1,7 +1,9 @@
-// The --zone argument: a zone id of the tz database ("Europe/Berlin"),
-// "UTC", or a fixed offset "UTC+hh" / "UTC-hh:mm" up to 14 hours. Anything
-// else is refused with up to five close ids, so that a typing slip never
-// runs silently in another zone.
+// The --zone argument: a zone id of the system's tz database
+// ("Europe/Berlin", old aliases such as "Asia/Calcutta" too), "UTC", or a
+// fixed offset "UTC+hh" / "UTC-hh:mm" up to 14 hours in the ISO sense
+// (UTC+02:00 is two hours ahead of UT), "UTC" in any case. Anything else
+// (words, abbreviations such as IST, POSIX rules) is refused with up to five
+// close ids, so that a typing slip never runs silently in another zone.
 #pragma once
 
 #include <QString>

@@ -7,8 +7,11 @@
 #include <memory>
 #include <string_view>
 
+#include "app/command_line/argument_checks.h"
+#include "app/command_line/stream_output.h"
 #include "app/report/report_arguments.h"
 #include "app/report/report_run.h"
+#include "platform/standard_streams.h"
 #include "selvar_identity.h"
 
 namespace {
@@ -54,20 +57,37 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before anything opens a file that could take a closed stream's place.
+    const platform::ClosedStandardStreams closed = platform::ClaimStandardStreams();
     const std::unique_ptr<QCoreApplication> application = MakeApplication(argc, argv);
     const auto parsed = report::ParseReportArguments(QCoreApplication::arguments());
     if (const QString* error = std::get_if<QString>(&parsed)) {
-        std::fprintf(stderr, "selvar-report: %s\n", error->toUtf8().constData());
+        std::fprintf(stderr, "selvar-report: %s\n",
+                     command_line::PrintableLine(*error).toUtf8().constData());
         return report::kExitBadArguments;
     }
     const report::ReportOptions& options = std::get<report::ReportOptions>(parsed);
     if (options.Help) {
-        std::fputs(report::ReportUsage().toUtf8().constData(), stdout);
+        command_line::StreamOutput out(stdout, "standard output");
+        if (closed.Output) {
+            out.SetClosed();
+        }
+        if (!out.Write(report::ReportUsage().toUtf8())) {
+            std::fprintf(stderr, "selvar-report: %s\n", out.Error().toUtf8().constData());
+            return report::kExitFailure;
+        }
         return report::kExitSuccess;
     }
     if (options.Version) {
-        std::printf("selvar-report %s\n", kSelvarVersion);
+        command_line::StreamOutput out(stdout, "standard output");
+        if (closed.Output) {
+            out.SetClosed();
+        }
+        if (!out.Write(QByteArray("selvar-report ") + kSelvarVersion + '\n')) {
+            std::fprintf(stderr, "selvar-report: %s\n", out.Error().toUtf8().constData());
+            return report::kExitFailure;
+        }
         return report::kExitSuccess;
     }
-    return report::RunReport(options, stdin, stdout, stderr);
+    return report::RunReport(options, {stdin, stdout, stderr, closed.Input, closed.Output});
 }

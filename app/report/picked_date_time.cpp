@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "app/command_line/argument_checks.h"
+
 namespace report {
 
 namespace {
@@ -51,6 +53,28 @@ std::optional<PickedDateTime> ParsePickedDateTime(QStringView text) {
         return std::nullopt;
     }
     return PickedDateTime{*date, *time};
+}
+
+std::variant<PickedDateTime, QString> ParseBatchLine(QByteArrayView bytes, qint64 number,
+                                                     bool tooLong) {
+    const QString expected =
+        QStringLiteral(
+            "line %1: expected YYYY-MM-DD HH:MM:SS with a date from 1600-01-01 to "
+            "3999-12-31, got ")
+            .arg(number);
+    if (tooLong) {
+        return expected + QStringLiteral("a line of more than %1 bytes").arg(bytes.size());
+    }
+    if (!bytes.isValidUtf8()) {
+        return QStringLiteral("line %1: not UTF-8 text: %2")
+            .arg(number)
+            .arg(command_line::QuotedBytes(bytes));
+    }
+    const QString text = QString::fromUtf8(bytes);
+    if (const std::optional<PickedDateTime> picked = ParsePickedDateTime(text)) {
+        return *picked;
+    }
+    return expected + command_line::Quoted(text.trimmed());
 }
 
 }  // namespace report

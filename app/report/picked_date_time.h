@@ -2,10 +2,13 @@
 // standard input.
 #pragma once
 
+#include <QByteArrayView>
 #include <QDate>
+#include <QString>
 #include <QStringView>
 #include <QTime>
 #include <optional>
+#include <variant>
 
 namespace report {
 
@@ -26,5 +29,13 @@ std::optional<QTime> ParsePickedTime(QStringView text);
 
 // "YYYY-MM-DD HH:MM:SS" (seconds optional), blanks around it ignored.
 std::optional<PickedDateTime> ParsePickedDateTime(QStringView text);
+
+// Line `number` of a batch, as bytes: UTF-8 text of ParsePickedDateTime's
+// form (a byte order mark before it is no part of it, as where files were
+// joined), else the message of its error result, which names the line and
+// shows what it holds on one printable line. `tooLong`: the line was longer
+// than the bytes given (BatchInput cuts it).
+std::variant<PickedDateTime, QString> ParseBatchLine(QByteArrayView bytes, qint64 number,
+                                                     bool tooLong);
 
 }  // namespace report

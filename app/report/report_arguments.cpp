@@ -1,8 +1,9 @@
 #include "app/report/report_arguments.h"
 
 #include <QCommandLineParser>
-#include <cmath>
 
+#include "app/command_line/argument_checks.h"
+#include "app/command_line/zone_argument.h"
 #include "app/details/picture_view.h"
 #include "app/report/picked_date_time.h"
 #include "planner/lunar_features_text.h"
@@ -11,100 +12,94 @@ namespace report {
 
 namespace {
 
-QString Quoted(const QString& value) {
-    return QStringLiteral("'") + value + QStringLiteral("'");
-}
-
-// A finite decimal number in the C locale ("-116.6611"); no range is
-// enforced, as for the stored preferences.
-std::optional<double> ParseDegrees(const QString& text) {
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text, &ok);
-    if (!ok || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-// QLocale falls back to the C locale for a name it does not know.
-bool IsKnownLocale(const QString& name, const QLocale& locale) {
-    return locale.language() != QLocale::C || name == QLatin1String("C") ||
-           name == QLatin1String("POSIX");
-}
+using command_line::Quoted;
 
 // An option with a value: its name, the value's placeholder in the usage,
-// and how the value is read into the options. A value that does not read
-// gives "--name: " + Refusal + the value in quotes.
+// and how the value is read into the options: an empty text when it reads,
+// else the refusal that follows "--name: " in the message.
 struct ValueOption {
     const char* Name;
     const char* ValueName;
-    const char* Refusal;
-    bool (*Read)(const QString& value, ReportOptions& options);
+    QString (*Read)(const QString& value, ReportOptions& options);
 };
+
+QString ReadCoordinate(const QString& value, double limit, std::optional<double>& coordinate) {
+    double degrees = 0.0;
+    const QString refusal = command_line::ReadDegrees(value, -limit, limit, degrees);
+    if (refusal.isEmpty()) {
+        coordinate = degrees;
+    }
+    return refusal;
+}
 
 // clang-format off
 const ValueOption kValueOptions[] = {
-    {"date", "YYYY-MM-DD", "expected YYYY-MM-DD, a date from 1600-01-01 to 3999-12-31, got ",
-     [](const QString& value, ReportOptions& options) {
+    {"date", "YYYY-MM-DD", [](const QString& value, ReportOptions& options) {
          options.Date = ParsePickedDate(value);
-         return options.Date.has_value();
+         return options.Date ? QString()
+                             : QStringLiteral("expected YYYY-MM-DD, a date from 1600-01-01 to "
+                                              "3999-12-31, got ") + Quoted(value);
      }},
-    {"time", "HH:MM[:SS]", "expected HH:MM or HH:MM:SS, got ",
-     [](const QString& value, ReportOptions& options) {
+    {"time", "HH:MM[:SS]", [](const QString& value, ReportOptions& options) {
          options.Time = ParsePickedTime(value);
-         return options.Time.has_value();
+         return options.Time ? QString()
+                             : QStringLiteral("expected HH:MM or HH:MM:SS, got ") + Quoted(value);
      }},
-    {"zone", "ZONE", "unknown time zone ",
-     [](const QString& value, ReportOptions& options) {
-         options.Zone = QTimeZone(value.toUtf8());
-         return options.Zone.isValid();
+    {"zone", "ZONE", [](const QString& value, ReportOptions& options) {
+         auto zone = command_line::ParseZone(value);
+         if (const QString* refusal = std::get_if<QString>(&zone)) {
+             return *refusal;
+         }
+         options.Zone = std::get<QTimeZone>(zone);
+         return QString();
      }},
-    {"locale", "NAME", "unknown locale ",
-     [](const QString& value, ReportOptions& options) {
+    {"locale", "NAME", [](const QString& value, ReportOptions& options) {
+         if (!command_line::IsKnownLocale(value)) {
+             return QStringLiteral("unknown locale ") + Quoted(value);
+         }
          options.Locale = QLocale(value);
-         return IsKnownLocale(value, options.Locale);
+         return QString();
      }},
-    {"longitude", "DEG", "expected a finite number of degrees, got ",
-     [](const QString& value, ReportOptions& options) {
-         options.Longitude = ParseDegrees(value);
-         return options.Longitude.has_value();
+    {"longitude", "DEG", [](const QString& value, ReportOptions& options) {
+         return ReadCoordinate(value, 180.0, options.Longitude);
      }},
-    {"latitude", "DEG", "expected a finite number of degrees, got ",
-     [](const QString& value, ReportOptions& options) {
-         options.Latitude = ParseDegrees(value);
-         return options.Latitude.has_value();
+    {"latitude", "DEG", [](const QString& value, ReportOptions& options) {
+         return ReadCoordinate(value, 90.0, options.Latitude);
      }},
-    {"decimals", "0|1", "expected 0 or 1, got ",
-     [](const QString& value, ReportOptions& options) {
+    {"decimals", "0|1", [](const QString& value, ReportOptions& options) {
          if (value != QLatin1String("0") && value != QLatin1String("1")) {
-             return false;
+             return QStringLiteral("expected 0 or 1, got ") + Quoted(value);
          }
          options.IntegerDegrees = value == QLatin1String("0");
-         return true;
+         return QString();
      }},
-    {"picture", "FILE.png", "expected the name of a .png file, got ",
-     [](const QString& value, ReportOptions& options) {
+    {"picture", "FILE.png", [](const QString& value, ReportOptions& options) {
          options.Picture.File = value;
-         return value.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) &&
-                value.size() > 4;
+         return value.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) && value.size() > 4
+                    ? QString()
+                    : QStringLiteral("expected the name of a .png file, got ") + Quoted(value);
      }},
-    {"picture-size", "N", "expected a whole number of pixels from 16 to 4096, got ",
-     [](const QString& value, ReportOptions& options) {
+    {"picture-size", "N", [](const QString& value, ReportOptions& options) {
          bool ok = false;
          options.Picture.Size = value.toInt(&ok);
          return ok && options.Picture.Size >= kMinPictureSize &&
-                options.Picture.Size <= kMaxPictureSize;
+                        options.Picture.Size <= kMaxPictureSize
+                    ? QString()
+                    : QStringLiteral("expected a whole number of pixels from 16 to 4096, got ") +
+                          Quoted(value);
      }},
-    {"orientation", "NAME", "expected north-up, south-up, mirror or zenith-up, got ",
-     [](const QString& value, ReportOptions& options) {
+    {"orientation", "NAME", [](const QString& value, ReportOptions& options) {
          const auto view = details::OrientationNamed(value);
          options.Picture.View = view.value_or(moon_view::Orientation::NorthUp);
-         return view.has_value();
+         return view ? QString()
+                     : QStringLiteral("expected north-up, south-up, mirror or zenith-up, got ") +
+                           Quoted(value);
      }},
-    {"mark", "FEATURE", "expected the name of a lunar feature, got ",
-     [](const QString& value, ReportOptions& options) {
+    {"mark", "FEATURE", [](const QString& value, ReportOptions& options) {
          options.Picture.Mark = value.trimmed();
-         return !options.Picture.Mark.isEmpty();
+         return !options.Picture.Mark.isEmpty()
+                    ? QString()
+                    : QStringLiteral("expected the name of a lunar feature, got ") + Quoted(value);
      }},
 };
 
@@ -128,23 +123,27 @@ constexpr const char* kPictureOptions[] = {"picture-size", "orientation", "mark"
 }  // namespace
 
 std::variant<ReportOptions, QString> ParseReportArguments(const QStringList& arguments) {
-    QList<QCommandLineOption> valueOptions;
+    QList<QCommandLineOption> all;
     for (const ValueOption& option : kValueOptions) {
-        valueOptions.append(QCommandLineOption(QString::fromLatin1(option.Name), QString(),
-                                               QString::fromLatin1(option.ValueName)));
+        all.append(QCommandLineOption(QString::fromLatin1(option.Name), QString(),
+                                      QString::fromLatin1(option.ValueName)));
     }
     const QCommandLineOption json(QStringLiteral("json"));
     const QCommandLineOption batch(QStringLiteral("batch"));
     const QCommandLineOption details(QStringLiteral("details"));
     const QCommandLineOption help(QStringList{QStringLiteral("help"), QStringLiteral("h")});
     const QCommandLineOption version(QStringLiteral("version"));
+    all << json << batch << details << help << version;
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions(valueOptions);
-    parser.addOptions({json, batch, details, help, version});
+    parser.addOptions(all);
     if (!parser.parse(arguments)) {
         return parser.errorText();  // names the unknown option or the missing value
+    }
+    if (const QString repeated = command_line::RepeatedOptionError(parser, all);
+        !repeated.isEmpty()) {
+        return repeated;
     }
 
     ReportOptions options;
@@ -180,10 +179,15 @@ std::variant<ReportOptions, QString> ParseReportArguments(const QStringList& arg
             continue;
         }
         const QString value = parser.value(name);
-        if (!option.Read(value, options)) {
-            return QStringLiteral("--") + name + QStringLiteral(": ") +
-                   QString::fromLatin1(option.Refusal) + Quoted(value);
+        QString refusal = option.Read(value, options);
+        if (refusal.isEmpty()) {
+            continue;
         }
+        if (name == QLatin1String("latitude") && parser.isSet(QStringLiteral("longitude"))) {
+            refusal +=
+                command_line::SwappedPlaceHint(value, parser.value(QStringLiteral("longitude")));
+        }
+        return QStringLiteral("--") + name + QStringLiteral(": ") + refusal;
     }
     // Checked last: an option whose value is missing takes the next
     // argument, and its own message says so better.
@@ -210,19 +214,21 @@ QString ReportUsage() {
         "\n"
         "  --date YYYY-MM-DD   local date, 1600-01-01 to 3999-12-31 (default: today)\n"
         "  --time HH:MM[:SS]   local time (default: now)\n"
-        "  --zone ZONE         time zone id such as Europe/Berlin (default: the system's)\n"
+        "  --zone ZONE         time zone id such as Europe/Berlin, UTC, or a fixed offset\n"
+        "                      UTC+hh[:mm] (ahead of UT) or UTC-hh[:mm] (default: the\n"
+        "                      system's zone)\n"
         "  --locale NAME       locale such as en_GB or de_DE for the date and number\n"
         "                      formats (default: the system's)\n"
-        "  --longitude DEG     observer's longitude, east positive\n"
-        "  --latitude DEG      observer's latitude, north positive\n"
+        "  --longitude DEG     observer's longitude, -180 to 180, east positive\n"
+        "  --latitude DEG      observer's latitude, -90 to 90, north positive\n"
         "  --decimals 0|1      co-longitude in whole degrees (0) or with one decimal (1)\n"
         "                      (longitude, latitude and decimals default to the stored\n"
         "                      settings of the window, which are only read)\n"
         "  --json              one JSON object instead of 'name: text' lines\n"
-        "  --batch             read 'YYYY-MM-DD HH:MM:SS' lines from standard input and\n"
-        "                      print one result per line (a blank line between blocks,\n"
-        "                      or one JSON object per line); a bad line gives an error\n"
-        "                      result and the batch goes on\n"
+        "  --batch             read 'YYYY-MM-DD HH:MM:SS' lines (UTF-8) from standard\n"
+        "                      input and print one result per line (a blank line between\n"
+        "                      blocks, or one JSON object per line); a bad line gives an\n"
+        "                      error result and the batch goes on\n"
         "  --details           also the precise figures: colongitude, libration,\n"
         "                      illumination, position, altitude and azimuth, the sky,\n"
         "                      rise, transit and set of the local date, next phases\n"
@@ -238,9 +244,10 @@ QString ReportUsage() {
         "  --version           print the version and exit\n"
         "\n"
         "Exit status: 0 success; 1 a local time that does not exist in the zone (the\n"
-        "hour skipped when the clocks go forward), an unreadable stored setting, a\n"
+        "hour skipped when the clocks go forward), an unreadable or non-finite stored\n"
+        "setting, output that cannot be written or input that cannot be read, a\n"
         "picture that could not be written, or, with --batch, at least one line that\n"
-        "gave an error; 2 a bad argument.\n");
+        "gave an error; 2 a bad argument (each option may be given once).\n");
 }
 
 }  // namespace report

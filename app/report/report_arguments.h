@@ -13,7 +13,6 @@
 #include "app/report/report_format.h"
 #include "moon_view/render_options.h"
 #include "moon_view/view_geometry.h"
-#include "platform/local_time_zone.h"
 
 namespace report {
 
@@ -34,7 +33,8 @@ inline constexpr int kMaxPictureSize = 4096;
 struct ReportOptions {
     std::optional<QDate> Date;  // the local date; today when absent
     std::optional<QTime> Time;  // the local time; the present time when absent
-    QTimeZone Zone = platform::SystemTimeZoneOrUtc();
+    // The system's zone when absent (see platform::ReadSystemTimeZone).
+    std::optional<QTimeZone> Zone;
     QLocale Locale = QLocale::system();
     // Each absent one comes from the stored preferences.
     std::optional<double> Longitude;
@@ -50,8 +50,12 @@ struct ReportOptions {
     PictureRequest Picture;
 };
 
-// The options, or a one-line message that names the offending argument.
-// `arguments` starts with the program name, as QCoreApplication gives it.
+// The options, or a one-line message that names the offending argument:
+// an unknown option, a missing value, an option given twice, a value that
+// does not read (a zone the tz database does not know, a locale its
+// database does not know, a coordinate out of range or not finite), or a
+// stray argument. `arguments` starts with the program name, as
+// QCoreApplication gives it.
 std::variant<ReportOptions, QString> ParseReportArguments(const QStringList& arguments);
 
 // The text that --help prints.

@@ -13,7 +13,9 @@ namespace report {
 // missing, and never writes them: where the stored key does not exist yet
 // (it is created when opened), every value counts as absent and takes its
 // default. Throws platform::ERegistryException for a stored value that
-// breaks the reading rules.
+// breaks the reading rules, a store that cannot be read (a folder on the way
+// that cannot be searched included), and a stored coordinate in use that is
+// not a finite number.
 platform::DisplayPreferences ReportPreferences(const ReportOptions& options);
 
 // The same rules for any program: each value given takes the place of the

@@ -1,12 +1,15 @@
 #include "app/report/report_run.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <optional>
+#include <variant>
 
+#include "app/command_line/argument_checks.h"
+#include "app/command_line/stream_output.h"
 #include "app/details/details_figures.h"
 #include "app/display/locale_formats.h"
 #include "app/display/recalculation.h"
+#include "app/report/batch_input.h"
 #include "app/report/details_output.h"
 #include "app/report/picked_date_time.h"
 #include "app/report/picture_file.h"
@@ -15,42 +18,53 @@
 #include "app/report/report_preferences.h"
 #include "platform/date_time_conversion.h"
 #include "platform/registry_key.h"
+#include "platform/system_time_zone.h"
 
 namespace report {
 
 namespace {
 
-void Write(std::FILE* stream, const QByteArray& bytes) {
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-    std::fflush(stream);
+// One line on the error stream, escaped so that it stays one line.
+void SayOnError(std::FILE* err, const QString& message) {
+    const QByteArray line =
+        "selvar-report: " + command_line::PrintableLine(message).toUtf8() + '\n';
+    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), err);
+    std::fflush(err);
 }
 
 // What one report needs for its cycles; built once, shared by every line.
 class ReportCycle {
   public:
-    ReportCycle(const ReportOptions& options, const platform::DisplayPreferences& prefs)
-        : format_(options.Format), details_(options.Details), zone_(options.Zone), prefs_(prefs) {
+    ReportCycle(const ReportOptions& options, const QTimeZone& zone,
+                const platform::DisplayPreferences& prefs, command_line::StreamOutput& out)
+        : format_(options.Format),
+          details_(options.Details),
+          zone_(zone),
+          prefs_(prefs),
+          out_(out) {
         display::SetUpLocaleFormats(options.Locale, formats_, datePicture_, startTexts_);
     }
+
+    const platform::LocalTimeZone& Zone() const { return zone_; }
 
     // Runs one cycle from the texts the window has before its first cycle
     // and writes its result, with the precise figures if asked for; the
     // instant it ran for, or nothing when it gave an error.
-    std::optional<display::CycleInstant> Run(const PickedDateTime& picked, std::FILE* out) const {
+    std::optional<display::CycleInstant> Run(const PickedDateTime& picked) const {
         display::WindowTexts texts = startTexts_;
         display::CycleInstant instant;
         const std::optional<QString> error = display::RecalculateTexts(
             platform::ToDateTime(picked.Date), platform::ToDateTime(picked.Time), Context(), texts,
             instant, ephemeris_);
         if (error) {
-            WriteError(*error, out);
+            WriteError(*error);
             return std::nullopt;
         }
         ResultAppendix appendix;
         if (details_) {
             appendix = DetailsAppendix(Figures(instant), zone_.Zone());
         }
-        Write(out, ResultOutput(texts, format_, appendix));
+        out_.Write(ResultOutput(texts, format_, appendix));
         return instant;
     }
 
@@ -58,12 +72,10 @@ class ReportCycle {
         return details::DetailsFiguresAt(instant, Context());
     }
 
-    void WriteError(const QString& message, std::FILE* out) const {
-        Write(out, ErrorOutput(message, format_));
-    }
+    void WriteError(const QString& message) const { out_.Write(ErrorOutput(message, format_)); }
 
     // Before every result of a batch but the first.
-    void WriteSeparator(std::FILE* out) const { Write(out, BatchSeparator(format_)); }
+    void WriteSeparator() const { out_.Write(BatchSeparator(format_)); }
 
   private:
     display::DisplayContext Context() const { return {zone_, formats_, datePicture_, prefs_}; }
@@ -76,47 +88,38 @@ class ReportCycle {
     display::WindowTexts startTexts_;
     platform::DisplayPreferences prefs_;
     RememberingEphemeris ephemeris_;
+    command_line::StreamOutput& out_;
 };
 
-PickedDateTime PickedOrNow(const ReportOptions& options) {
-    const QDateTime now = QDateTime::currentDateTimeUtc().toTimeZone(options.Zone);
-    return {options.Date.value_or(now.date()), options.Time.value_or(now.time())};
+// The date and time given, the rest from the present instant in the
+// report's zone: Universal Time made local by the zone that turns it back.
+PickedDateTime PickedOrNow(const ReportOptions& options, const platform::LocalTimeZone& zone) {
+    const QDateTime universal = QDateTime::currentDateTimeUtc();
+    const datetime::TDateTime now =
+        zone.UniversalToLocal(platform::ToDateTime(universal.date(), universal.time()));
+    return {options.Date.value_or(platform::DateOf(now)),
+            options.Time.value_or(platform::TimeOf(now))};
 }
 
-// One result per input line.
-int RunBatch(const ReportCycle& cycle, std::FILE* in, std::FILE* out) {
-    QFile input;
-    if (!input.open(in, QIODevice::ReadOnly)) {
-        cycle.WriteError(QStringLiteral("cannot read standard input"), out);
-        return kExitFailure;
-    }
+// One result per input line, until the input ends, cannot be read, or the
+// output cannot be written.
+int RunBatch(const ReportCycle& cycle, BatchInput& input, const command_line::StreamOutput& out) {
     int status = kExitSuccess;
-    int lineNumber = 0;
-    for (;;) {
-        // Standard input does not know its end before a read finds it; an
-        // empty read is the end, an empty line still holds its newline.
-        const QByteArray raw = input.readLine();
-        if (raw.isEmpty()) {
-            break;
+    BatchLine line;
+    while (!out.Failed() && input.Next(line)) {
+        if (line.Number > 1) {
+            cycle.WriteSeparator();
         }
-        const QString line = QString::fromUtf8(raw).trimmed();
-        ++lineNumber;
-        if (lineNumber > 1) {
-            cycle.WriteSeparator(out);
-        }
-        const std::optional<PickedDateTime> picked = ParsePickedDateTime(line);
-        if (!picked) {
-            cycle.WriteError(QStringLiteral("line %1: expected YYYY-MM-DD HH:MM:SS with a date "
-                                            "from 1600-01-01 to 3999-12-31, got '%2'")
-                                 .arg(lineNumber)
-                                 .arg(line),
-                             out);
+        const std::variant<PickedDateTime, QString> parsed =
+            ParseBatchLine(line.Bytes, line.Number, line.TooLong);
+        if (const QString* error = std::get_if<QString>(&parsed)) {
+            cycle.WriteError(*error);
             status = kExitFailure;
-        } else if (!cycle.Run(*picked, out).has_value()) {
+        } else if (!cycle.Run(std::get<PickedDateTime>(parsed)).has_value()) {
             status = kExitFailure;
         }
     }
-    return status;
+    return input.Failed() ? kExitFailure : status;
 }
 
 // The picture of the one instant of a report; a message on `err` when the
@@ -125,41 +128,70 @@ int WritePicture(const details::DetailsFigures& figures, const PictureRequest& r
                  std::FILE* err) {
     const PictureOutcome outcome = WritePictureFile(figures, request);
     if (!outcome.Error.isEmpty()) {
-        Write(err, "selvar-report: " + outcome.Error.toUtf8() + '\n');
+        SayOnError(err, outcome.Error);
         return kExitFailure;
     }
     if (!outcome.MarkerShown) {
-        Write(err, "selvar-report: " + request.Marker->Name.toUtf8() +
-                       " lies on the far side at this instant and is not marked\n");
+        SayOnError(err, request.Marker->Name +
+                            QStringLiteral(" lies on the far side at this instant and is not marked"));
     }
     return kExitSuccess;
 }
 
 }  // namespace
 
-int RunReport(const ReportOptions& options, std::FILE* in, std::FILE* out, std::FILE* err) {
+int RunReport(const ReportOptions& options, const ReportStreams& streams) {
+    command_line::StreamOutput out(streams.Out, "standard output");
+    if (streams.OutputClosed) {
+        out.SetClosed();
+        SayOnError(streams.Err, out.Error());
+        return kExitFailure;
+    }
     platform::DisplayPreferences prefs;
     try {
         prefs = ReportPreferences(options);
     } catch (const platform::ERegistryException& error) {
-        Write(err, QByteArray("selvar-report: ") + error.what() + '\n');
+        SayOnError(streams.Err, QString::fromUtf8(error.what()));
         return kExitFailure;
+    }
+    QTimeZone zone;
+    if (options.Zone) {
+        zone = *options.Zone;
+    } else {
+        const platform::SystemTimeZone system = platform::ReadSystemTimeZone();
+        if (!system.Problem.isEmpty()) {
+            SayOnError(streams.Err, system.Problem);
+        }
+        zone = system.Zone;
     }
     // The zone's display names follow the default locale, as they follow the
     // system's locale in the window.
     QLocale::setDefault(options.Locale);
-    const ReportCycle cycle(options, prefs);
+    const ReportCycle cycle(options, zone, prefs, out);
+
+    int status = kExitSuccess;
+    std::optional<display::CycleInstant> instant;  // of a report that is not a batch
     if (options.Batch) {
-        return RunBatch(cycle, in, out);
+        BatchInput input(streams.In);
+        if (streams.InputClosed) {
+            input.SetClosed();
+        }
+        status = RunBatch(cycle, input, out);
+        if (input.Failed() && !out.Failed()) {
+            SayOnError(streams.Err, input.Error());
+        }
+    } else {
+        instant = cycle.Run(PickedOrNow(options, cycle.Zone()));
+        status = instant ? kExitSuccess : kExitFailure;
     }
-    const std::optional<display::CycleInstant> instant = cycle.Run(PickedOrNow(options), out);
-    if (!instant) {
+    if (out.Failed()) {
+        SayOnError(streams.Err, out.Error());
         return kExitFailure;
     }
-    if (!options.Picture.File.isEmpty()) {
-        return WritePicture(cycle.Figures(*instant), options.Picture, err);
+    if (status == kExitSuccess && instant && !options.Picture.File.isEmpty()) {
+        return WritePicture(cycle.Figures(*instant), options.Picture, streams.Err);
     }
-    return kExitSuccess;
+    return status;
 }
 
 }  // namespace report

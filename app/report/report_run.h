@@ -10,13 +10,25 @@
 namespace report {
 
 inline constexpr int kExitSuccess = 0;
-// A skipped local time, an unreadable stored preference, or a batch line
+// A skipped local time, an unreadable or non-finite stored preference,
+// output that cannot be written, input that cannot be read, or a batch line
 // that gave an error.
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitBadArguments = 2;
 
-// Results go to `out`; a stored preference that cannot be read is reported
-// on `err`. `in` is read only with --batch.
-int RunReport(const ReportOptions& options, std::FILE* in, std::FILE* out, std::FILE* err);
+struct ReportStreams {
+    std::FILE* In = nullptr;  // read only with --batch
+    std::FILE* Out = nullptr;
+    std::FILE* Err = nullptr;
+    // Closed when the program started (see platform::ClaimStandardStreams).
+    bool InputClosed = false;
+    bool OutputClosed = false;
+};
+
+// Results go to Out. Each failure that ends the run, and a system time zone
+// setting that is not understood, is one line on Err: a stored preference
+// that cannot be read, output that cannot be written, input that cannot be
+// read.
+int RunReport(const ReportOptions& options, const ReportStreams& streams);
 
 }  // namespace report

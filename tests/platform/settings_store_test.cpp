@@ -50,9 +50,8 @@ TEST(SettingsStore, ALoadSeesASaveRunningBesideItWholeOrNotAtAll) {
     std::thread saver([&] {
         RegistryKey key(folder.Path());
         for (int i = 0; !stop; ++i) {
-            platform::SaveDisplayPreferences(
-                key, i % 2 == 0 ? DisplayPreferences{false, 2.5, -2.5}
-                                : DisplayPreferences{true, 1.0, -1.0});
+            platform::SaveDisplayPreferences(key, i % 2 == 0 ? DisplayPreferences{false, 2.5, -2.5}
+                                                             : DisplayPreferences{true, 1.0, -1.0});
         }
     });
     int mixed = 0;
@@ -116,8 +115,8 @@ TEST(SettingsStore, AFolderWithoutTheRightToSearchItIsAFileThatCannotBeRead) {
     const QString folder = QFileInfo(closed.Path()).absolutePath();
     ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     if (QFileInfo(closed.Path()).isReadable()) {
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         GTEST_SKIP() << "this user searches folders without the right to";
     }
     const std::string error = ErrorOf([&] { RegistryKey key(closed.Path()); });
@@ -157,8 +156,9 @@ TEST(SettingsStore, ASaveIsRefusedWhenTheFileCannotBeRewrittenFaithfully) {
     SettingsFolder folder;
     folder.WriteByHand(contents);
     RegistryKey key(folder.Path());
-    const std::string error =
-        ErrorOf([&] { platform::SaveDisplayPreferences(key, {false, 1.0, 2.0}); });
+    const std::string error = ErrorOf([&] {
+        platform::SaveDisplayPreferences(key, {false, 1.0, 2.0});
+    });
     EXPECT_NE(error.find("cannot be read: line 2 leaves a quotation mark open"), std::string::npos)
         << error;
     EXPECT_EQ(folder.Contents(), contents);
@@ -186,8 +186,11 @@ TEST(SettingsStore, KilledSavesLeaveNothingBehindAndNoHalfWrittenFile) {
         EXPECT_EQ(prefs.Latitude, -prefs.Longitude);
         EXPECT_EQ(prefs.IntegerDegrees, static_cast<long>(prefs.Longitude) % 2 == 0);
     }
-    EXPECT_EQ(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-              QStringList());
+    EXPECT_EQ(QDir(temporary.path())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                  .join(QLatin1Char(' '))
+                  .toStdString(),
+              "");
 
     // A kill in the moment between naming the staging file and renaming it
     // leaves that file beside the settings; the next save removes it once no
@@ -206,8 +209,10 @@ TEST(SettingsStore, KilledSavesLeaveNothingBehindAndNoHalfWrittenFile) {
     }
     RegistryKey key(path);
     platform::SaveDisplayPreferences(key, {true, 0.0, 0.0});
-    EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList{QStringLiteral("Selvar.ini")});
+    EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                  .join(QLatin1Char(' '))
+                  .toStdString(),
+              "Selvar.ini");
 }
 
 }  // namespace

@@ -14,17 +14,32 @@ struct ReportResult {
     QByteArray Err;
 };
 
+// Where the child's standard streams come from and go to, when not the pipes
+// of the test.
+struct ReportStreamSetup {
+    QString InputFile;   // read as standard input (a folder too)
+    QString OutputFile;  // written as standard output (/dev/full too)
+    bool CloseInput = false;
+    bool CloseOutput = false;
+};
+
 class ReportProcess {
   public:
     // `tz` is the child's TZ setting, the system zone it runs in.
     explicit ReportProcess(QString tz = QStringLiteral("UTC"));
 
     ReportResult Run(const QStringList& arguments, const QByteArray& input = QByteArray()) const;
+    ReportResult Run(const QStringList& arguments, const ReportStreamSetup& streams) const;
 
     // Where the report looks for the stored preferences in this environment.
     QString PreferencesPath() const;
+    // The config folder of this environment (XDG_CONFIG_HOME).
+    QString ConfigFolder() const;
 
   private:
+    ReportResult Start(const QStringList& arguments, const ReportStreamSetup& streams,
+                       const QByteArray& input) const;
+
     QTemporaryDir home_;
     QString tz_;
 };

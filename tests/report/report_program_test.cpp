@@ -156,8 +156,9 @@ TEST(ReportProgram, ZoneNamesAndFormatsFollowTheLocale) {
 
 TEST(ReportProgram, DecimalsChooseWholeDegreesOrOneDecimal) {
     const ReportProcess report;
-    const ReportResult whole = report.Run(With(kLondonArguments, {"--decimals", "0"}));
-    const ReportResult tenths = report.Run(With(kLondonArguments, {"--decimals", "1"}));
+    const QStringList london = kLondonArguments.mid(0, kLondonArguments.size() - 2);
+    const ReportResult whole = report.Run(With(london, {"--decimals", "0"}));
+    const ReportResult tenths = report.Run(With(london, {"--decimals", "1"}));
     ASSERT_EQ(whole.ExitCode, 0);
     ASSERT_EQ(tenths.ExitCode, 0);
     EXPECT_EQ(TextOf(whole.Out, "StatusBar2"), "Selvar: 170");
