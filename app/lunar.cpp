@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTimeEdit>
+#include <QTimer>
 #include <exception>
 
 #include "app/details_window.h"
@@ -41,6 +42,9 @@
 #include "platform/registry_key.h"
 
 namespace {
+
+// How long a notice stays over the status bar.
+constexpr int kStatusNoticeMs = 20000;
 
 // A label at its design place with its design caption; it sizes itself to
 // its text, left-aligned.
@@ -374,6 +378,9 @@ void TMain::ApplyZoom() {
     scaled.setPixelSize(Scaled(kFontPixels, factor));
     setFont(scaled);
     RefitLines();
+    if (statusNotice_ != nullptr) {
+        FitStatusNotice();
+    }
     if (details_ != nullptr) {
         details_->SetZoom(factor);
     }
@@ -520,7 +527,7 @@ void TMain::FormCreate() {
         display::WindowTexts texts = texts_;
         display::SetUpLocaleFormats(services_.Locale, UserFormatSettings, DatePicture, texts);
         ShowTexts(texts);
-        const QDateTime now = services_.Now();
+        const QDateTime now = LocalNow();
         SetPickerDate(now.date());
         SetPickerTime(now.time());
         platform::HintSwitch::Instance().SetEnabled(false);
@@ -528,6 +535,41 @@ void TMain::FormCreate() {
     } catch (const std::exception& error) {
         platform::Application::ShowException(error);
     }
+    if (!services_.ZoneNotice.isEmpty()) {
+        ShowStatusNotice(services_.ZoneNotice);
+    }
+}
+
+QDateTime TMain::LocalNow() const {
+    const QDateTime universal = services_.Now().toUTC();
+    const datetime::TDateTime local =
+        zone_.UniversalToLocal(platform::ToDateTime(universal.date(), universal.time()));
+    return QDateTime(platform::DateOf(local), platform::TimeOf(local), QTimeZone::utc());
+}
+
+void TMain::ShowStatusNotice(const QString& message) {
+    if (statusNotice_ == nullptr) {
+        statusNotice_ = new QLabel(StatusBar);
+        statusNotice_->setObjectName(QStringLiteral("statusNotice"));
+        statusNotice_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        statusNotice_->setIndent(2);
+        statusNotice_->setAutoFillBackground(true);
+        statusNotice_->installEventFilter(this);
+    }
+    statusNotice_->setToolTip(message);
+    FitStatusNotice();
+    statusNotice_->raise();
+    statusNotice_->show();
+    QTimer::singleShot(kStatusNoticeMs, statusNotice_, &QLabel::hide);
+}
+
+void TMain::FitStatusNotice() {
+    // Over the whole status bar at the present zoom; the whole message stays
+    // in the tool tip.
+    statusNotice_->setGeometry(StatusBar->rect());
+    const int room = statusNotice_->contentsRect().width() - 2 * statusNotice_->indent();
+    statusNotice_->setText(
+        statusNotice_->fontMetrics().elidedText(statusNotice_->toolTip(), Qt::ElideMiddle, room));
 }
 
 void TMain::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -566,6 +608,10 @@ bool TMain::IsFirstKeyReceiver(const QObject* watched) const {
 }
 
 bool TMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == statusNotice_ && event->type() == QEvent::MouseButtonPress) {
+        statusNotice_->hide();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && IsFirstKeyReceiver(watched)) {
         const auto& key = *static_cast<QKeyEvent*>(event);
         FormKeyDown(key);
@@ -623,7 +669,7 @@ void TMain::dtpTimeChange() {
 }
 
 void TMain::bNowClick() {
-    const QDateTime now = services_.Now();
+    const QDateTime now = LocalNow();
     try {
         SetPickerDate(now.date());
     } catch (const EDateRangeError& error) {

@@ -156,6 +156,12 @@ class TMain : public QWidget {
     void SetPickerDate(const QDate& date);
     void SetPickerTime(const QTime& time);
     void StepMonth(int months);
+    // The present instant of services_.Now on the local clock of zone_.
+    QDateTime LocalNow() const;
+    // A message over the status bar for a while, its panels untouched; a
+    // click takes it away.
+    void ShowStatusNotice(const QString& message);
+    void FitStatusNotice();
 
     void FormCreate();
     void FormDblClick();
@@ -200,6 +206,7 @@ class TMain : public QWidget {
     platform::ViewPreferences view_;
     DesignGeometry design_;
     ZoomedStyle* zoomedStyle_ = nullptr;  // the Hints box's, scaled with the zoom
+    QLabel* statusNotice_ = nullptr;
     // The label or status panel of each row of display::kWindowLines, named
     // as the row; none for the caption, which is the window's title.
     std::array<QLabel*, display::kWindowLines.size()> lines_{};

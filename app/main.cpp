@@ -5,6 +5,7 @@
 #include "app/lunar.h"
 #include "app/program_options.h"
 #include "platform/application.h"
+#include "platform/system_time_zone.h"
 #include "selvar_identity.h"
 
 int main(int argc, char** argv) {
@@ -23,7 +24,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QLatin1String(kSelvarVersion));
     // Lets the desktop match the window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(QLatin1String(kSelvarAppId));
-    TMain window;
+    MainServices services;
+    const platform::SystemTimeZone system = platform::ReadSystemTimeZone();
+    services.Zone = system.Zone;
+    services.ZoneNotice = system.Problem;
+    TMain window(services);
     window.show();
     return QApplication::exec();
 }

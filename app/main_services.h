@@ -1,7 +1,8 @@
 // What the main window takes from its surroundings: the local time zone, the
 // user's locale, the place of the preference store and the clock. The program
-// uses the defaults; tests pass a named zone and locale, a temporary store and
-// a fixed clock.
+// uses the defaults and says when the system's zone setting was not
+// understood; tests pass a named zone and locale, a temporary store and a
+// fixed clock.
 #pragma once
 
 #include <QDateTime>
@@ -10,13 +11,18 @@
 #include <QTimeZone>
 #include <functional>
 
-#include "platform/local_time_zone.h"
+#include "platform/system_time_zone.h"
 
 struct MainServices {
     QTimeZone Zone = platform::SystemTimeZoneOrUtc();
     QLocale Locale = QLocale::system();
     // The preference store's file; empty means its default place.
     QString RegistryPath;
-    // The present moment as local wall-clock time in `Zone`.
-    std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };
+    // The present instant, in any time spec: the window makes it local with
+    // `Zone`, the zone that turns the picked local time back into Universal
+    // Time, so that the two never disagree.
+    std::function<QDateTime()> Now = [] { return QDateTime::currentDateTimeUtc(); };
+    // Shown once in the status bar at start when not empty: the system's
+    // zone setting was not understood (platform::ReadSystemTimeZone).
+    QString ZoneNotice;
 };

@@ -14,6 +14,14 @@ else()
     if(SELVAR_WERROR)
         target_compile_options(selvar_options INTERFACE -Werror)
     endif()
+    if(SELVAR_BUILD_FUZZ)
+        # Coverage for libFuzzer in every library a fuzz target links; the
+        # targets themselves link the fuzzer's main.
+        set(_fuzz -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                  -fno-omit-frame-pointer)
+        target_compile_options(selvar_options INTERFACE ${_fuzz})
+        target_link_options(selvar_options INTERFACE ${_fuzz})
+    endif()
     if(SELVAR_SANITIZE)
         # float-cast-overflow is not part of "undefined" in GCC; a NaN or an
         # out-of-range value converted to an integer must never pass unseen.

@@ -42,8 +42,7 @@ SystemTimeZone ReadSystemTimeZone() {
         return {zone, QString()};
     }
     return {QTimeZone::utc(),
-            QStringLiteral("The system's time zone '%1' is not understood; times are in UTC.")
-                .arg(SettingName())};
+            QStringLiteral("System time zone '%1' not understood; using UTC").arg(SettingName())};
 }
 
 QTimeZone SystemTimeZoneOrUtc() {

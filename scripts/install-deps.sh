@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev qt6-qpa-plugins
     libgtest-dev libgmock-dev libbenchmark-dev
     libical-dev
-    clang-format
+    clang-format clang-14 libclang-rt-14-dev
     tzdata fonts-liberation2
     xvfb xauth x11-apps x11-utils imagemagick
     libswe-dev swe-basic-data python3-ephem

@@ -1,5 +1,6 @@
 #include "app/display/show_rise_set_lines.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "app/display/local_time_text.h"
@@ -48,10 +49,17 @@ void WriteRiseSetLines(datetime::DayNumber universalDay, astro::RiseSetTimes tim
 
 void ShowRiseSetLines(const CycleInstant& instant, const DisplayContext& context,
                       WindowTexts& texts, const MoonEphemeris& ephemeris) {
+    const double longitude = context.Preferences.Longitude;
+    const double latitude = context.Preferences.Latitude;
+    // A stored coordinate that is no number (a damaged settings file) places
+    // the observer nowhere: the engine is not asked, and the lines say why.
+    if (!std::isfinite(longitude) || !std::isfinite(latitude)) {
+        texts.lblMoonRise = QStringLiteral("Moonrise: none (no valid place)");
+        texts.lblMoonSet = QStringLiteral("Moonset:  none (no valid place)");
+        return;
+    }
     const datetime::DayNumber day = instant.UniversalStamp.Day;
-    WriteRiseSetLines(
-        day, ephemeris.RiseSet(day, context.Preferences.Longitude, context.Preferences.Latitude),
-        context, texts);
+    WriteRiseSetLines(day, ephemeris.RiseSet(day, longitude, latitude), context, texts);
 }
 
 }  // namespace display

@@ -13,7 +13,9 @@ namespace display {
 // written from its own field; a field holding a code instead of a time says
 // so ("Moonrise: none (below the horizon all day)" and the like, and for a
 // day that lacks the event "Moonrise: none on dd/mm/yyyy UT" with the UT day
-// in the date picture), so no line keeps a time from another day.
+// in the date picture), so no line keeps a time from another day. A
+// longitude or latitude that is no finite number gives "none (no valid
+// place)" in both lines without asking the engine.
 void ShowRiseSetLines(const CycleInstant& instant, const DisplayContext& context,
                       WindowTexts& texts, const MoonEphemeris& ephemeris = MoonEphemeris());
 

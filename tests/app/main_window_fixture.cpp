@@ -62,7 +62,8 @@ MainServices MainWindowTest::Services(const WindowSetup& setup) const {
     services.Zone = QTimeZone(setup.Zone);
     services.Locale = QLocale(setup.Locale);
     services.RegistryPath = StorePath();
-    const QDateTime now = setup.Now;
+    // The clock gives an instant: the wall-clock time in the window's zone.
+    const QDateTime now(setup.Now.date(), setup.Now.time(), QTimeZone(setup.Zone));
     services.Now = [now] { return now; };
     return services;
 }

@@ -37,6 +37,7 @@ namespace app_test {
 struct WindowSetup {
     QByteArray Zone = "Europe/Berlin";
     QString Locale = QStringLiteral("en_GB");
+    // The present moment as the zone's wall clock reads it.
     QDateTime Now = QDateTime(QDate(2021, 6, 15), QTime(21, 30, 15));
 };
 

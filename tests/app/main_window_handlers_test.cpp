@@ -196,7 +196,9 @@ TEST_F(MainWindowHandlers, UserChangesOfThePickersRecalculateAndKeepTheFocus) {
 TEST_F(MainWindowHandlers, NowSetsBothPickersAndRecalculatesOnce) {
     QDateTime clock(QDate(2021, 6, 15), QTime(21, 30, 15));
     MainServices services = Services(WindowSetup());
-    services.Now = [&clock] { return clock; };
+    services.Now = [&clock] {
+        return QDateTime(clock.date(), clock.time(), QTimeZone("Europe/Berlin"));
+    };
     TMain window(services);
     ShowActive(window);
     DatePicker(window)->setDate(QDate(1999, 2, 3));

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimeEdit>
 
 #include "main_window_fixture.h"
@@ -76,6 +77,57 @@ TEST_F(MainWindowStart, StartSetsPickersToNowSwitchesHintsOffAndRunsOneCycle) {
     EXPECT_TRUE(Find<QLabel>(*window, "lblRA")->text().startsWith("RA: "));
     EXPECT_TRUE(Find<QLabel>(*window, "lblMoonRise")->text().startsWith("Moonrise: "));
     EXPECT_TRUE(Find<QLabel>(*window, "lblMTerm")->text().startsWith("Sunrise Terminator: "));
+}
+
+// The clock gives a Universal Time instant; the window's own zone makes it
+// local, the zone that turns the pickers back into Universal Time.
+TEST_F(MainWindowStart, TheClockIsAnInstantMadeLocalByTheWindowsZone) {
+    const QDateTime instant(QDate(2021, 6, 15), QTime(19, 30, 15), QTimeZone::utc());
+    const struct {
+        QByteArray Zone;
+        QDate Date;
+        QTime Time;
+    } cases[] = {
+        {"Europe/Berlin", {2021, 6, 15}, {21, 30, 15}},
+        {"America/New_York", {2021, 6, 15}, {15, 30, 15}},
+        {"Asia/Kathmandu", {2021, 6, 16}, {1, 15, 15}},
+        {"UTC-03:30", {2021, 6, 15}, {16, 0, 15}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Zone.constData());
+        MainServices services = Services(WindowSetup());
+        services.Zone = QTimeZone(c.Zone);
+        // The instant in another zone's terms changes nothing.
+        services.Now = [&] { return instant.toTimeZone(QTimeZone("Asia/Tokyo")); };
+        TMain window(services);
+        EXPECT_EQ(DatePicker(window)->date(), c.Date);
+        EXPECT_EQ(TimePicker(window)->time(), c.Time);
+        EXPECT_EQ(Find<QLabel>(window, "StatusBar0")->text(), "UDate: 15/06/2021");
+        EXPECT_EQ(Find<QLabel>(window, "StatusBar1")->text(), "UTime: 19:30");
+    }
+}
+
+TEST_F(MainWindowStart, AZoneSettingNotUnderstoodIsSaidOnceOverTheStatusBar) {
+    const auto plain = Open();
+    EXPECT_EQ(plain->findChild<QLabel*>(QStringLiteral("statusNotice")), nullptr);
+
+    MainServices services = Services(WindowSetup());
+    services.Zone = QTimeZone::utc();
+    services.ZoneNotice = QStringLiteral("System time zone 'GMT+5' not understood; using UTC");
+    TMain window(services);
+    window.show();
+    const auto* notice = Find<QLabel>(window, "statusNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), services.ZoneNotice);
+    EXPECT_EQ(notice->toolTip(), services.ZoneNotice);
+    EXPECT_EQ(notice->geometry(), Find<QWidget>(window, "StatusBar")->rect());
+    // The panels keep their own texts beneath it.
+    EXPECT_EQ(Find<QLabel>(window, "StatusBar1")->text(), "UTime: 19:30");
+    EXPECT_EQ(Find<QLabel>(window, "lblLocalTime")->text(), "UTC");
+
+    QTest::mouseClick(const_cast<QLabel*>(notice), Qt::LeftButton);
+    EXPECT_FALSE(notice->isVisible());
 }
 
 TEST_F(MainWindowStart, StoredValuesAreReadByTheRules) {

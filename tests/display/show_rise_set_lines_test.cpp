@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 #include "display_fixture.h"
 
 namespace display {
@@ -101,6 +104,35 @@ TEST(ShowRiseSetLines, ADayWithoutAMoonriseSaysSo) {
     EXPECT_EQ(texts.lblMoonSet.toStdString(), "Moonset:  12:56  -  02/12/2026");
     ShowRiseSetLines(UniversalInstant(Ut(2026, 12, 3, 20, 0)), fixture.Context(), texts);
     EXPECT_EQ(texts.lblMoonRise.toStdString(), "Moonrise: 01:44  -  03/12/2026");
+}
+
+// Counts the engine's rise and set questions.
+class CountingEphemeris : public MoonEphemeris {
+  public:
+    astro::RiseSetTimes RiseSet(datetime::DayNumber day, double longitude,
+                                double latitude) const override {
+        ++asked;
+        return MoonEphemeris::RiseSet(day, longitude, latitude);
+    }
+    mutable int asked = 0;
+};
+
+TEST(ShowRiseSetLines, APlaceThatIsNoNumberIsNeverGivenToTheEngine) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::pair<double, double> places[] = {{nan, 35.0}, {139.0, nan}, {inf, 0.0}, {0.0, -inf}};
+    for (const auto& [longitude, latitude] : places) {
+        SCOPED_TRACE(testing::Message() << longitude << " " << latitude);
+        DisplayFixture fixture("Europe/London");
+        fixture.Preferences.Longitude = longitude;
+        fixture.Preferences.Latitude = latitude;
+        const CountingEphemeris engine;
+        WindowTexts texts;
+        ShowRiseSetLines(UniversalInstant(Ut(2021, 3, 5, 12, 0)), fixture.Context(), texts, engine);
+        EXPECT_EQ(engine.asked, 0);
+        EXPECT_EQ(texts.lblMoonRise.toStdString(), "Moonrise: none (no valid place)");
+        EXPECT_EQ(texts.lblMoonSet.toStdString(), "Moonset:  none (no valid place)");
+    }
 }
 
 TEST(ShowRiseSetLines, TheFirstDayOfTheCalendarHasNoDayBeforeIt) {

@@ -136,8 +136,8 @@ TEST(ParsePlanArguments, NamesTheBadArgumentInOneLine) {
         {{"--feature", "Plato", "--zone", "Europe/Berln"},
          "--zone: unknown time zone 'Europe/Berln'; close ids: Europe/Berlin"},
         {{"--feature", "Plato", "--zone", "UTC+15"},
-         "--zone: unknown time zone 'UTC+15'; give a zone id such as Europe/Berlin, UTC or "
-         "UTC+01:00"},
+         "--zone: unknown time zone 'UTC+15'; write a fixed offset as UTC+hh or UTC+hh:mm, up "
+         "to 14 hours, such as UTC+02 or UTC-03:30"},
         {{"--feature", "Plato", "--locale", "xx_YY"}, "--locale: unknown locale 'xx_YY'"},
         {{"--feature", "Plato", "--longitude", "inf"},
          "--longitude: expected a number of degrees from -180 to 180, got 'inf'"},
@@ -153,7 +153,7 @@ TEST(ParsePlanArguments, NamesTheBadArgumentInOneLine) {
          "--min-diameter: expected a number of kilometres, 0 or more, got '-1'"},
         {{"--feature", "Plato", "extra"}, "unexpected argument 'extra'"},
         {{"--feature", "Plato", "--lighting", "sun\nset"},
-         "--lighting: expected sunrise or sunset, got 'sun?set'"},
+         "--lighting: expected sunrise or sunset, got 'sun\\nset'"},
         {{"--bogus"}, "Unknown option 'bogus'."},
         {{"--feature"}, "Missing value after '--feature'."},
     };
@@ -171,8 +171,11 @@ TEST(ParseZone, TakesDatabaseIdsUtcAndFixedOffsetsOnly) {
         const char* text;
         int offset;  // in January 2026
     };
-    for (const Good& g : {Good{"UTC", 0}, Good{"UTC+01", 3600}, Good{"UTC-03:30", -12600},
-                          Good{"UTC+14:00", 50400}, Good{"Asia/Kolkata", 19800}}) {
+    // "UTC" and the fixed offsets in any case; old aliases of the database.
+    for (const Good& g :
+         {Good{"UTC", 0}, Good{"utc", 0}, Good{"UTC+01", 3600}, Good{"utc+01:00", 3600},
+          Good{"UTC-03:30", -12600}, Good{"UTC+14:00", 50400}, Good{"Asia/Kolkata", 19800},
+          Good{"Asia/Calcutta", 19800}}) {
         const auto zone = command_line::ParseZone(QString::fromLatin1(g.text));
         ASSERT_TRUE(std::holds_alternative<QTimeZone>(zone)) << g.text;
         EXPECT_EQ(std::get<QTimeZone>(zone).offsetFromUtc(
@@ -180,8 +183,8 @@ TEST(ParseZone, TakesDatabaseIdsUtcAndFixedOffsetsOnly) {
                   g.offset)
             << g.text;
     }
-    for (const char* bad :
-         {"utc", "UTC+1", "UTC+14:30", "UTC+01:60", "Europe/berlin", "", "+01:00"}) {
+    for (const char* bad : {"UTC+1", "utc+2", "UTC+14:30", "UTC+01:60", "Europe/berlin", "",
+                            "+01:00", "IST", "Berlin", "posix/Europe/Berlin", "Europe/../UTC"}) {
         EXPECT_TRUE(
             std::holds_alternative<QString>(command_line::ParseZone(QString::fromLatin1(bad))))
             << bad;

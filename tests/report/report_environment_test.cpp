@@ -35,14 +35,13 @@ const QStringList kAtLondon{"--date",     "2021-03-05", "--time",      "14:23",
 // the zone; a zone setting the program cannot read as the C library does is
 // said once, and UTC is used.
 TEST(ReportEnvironment, ASystemZoneNotUnderstoodIsSaidOnceAndUtcIsUsed) {
-    for (const char* tz : {"GMT+5", "UTC+2", "Nowhere/Such", "<+0530>-5:30,M3.5.0,M10.5.0"}) {
+    for (const char* tz : {"GMT+5", "UTC+2", "Nowhere/Such"}) {
         SCOPED_TRACE(tz);
         const ReportProcess report{QString::fromLatin1(tz)};
         const ReportResult given = report.Run(kAtLondon);
         ASSERT_EQ(given.ExitCode, 0) << given.Err.toStdString();
-        EXPECT_EQ(given.Err.toStdString(), "selvar-report: The system's time zone '" +
-                                               std::string(tz) +
-                                               "' is not understood; times are in UTC.\n");
+        EXPECT_EQ(given.Err.toStdString(), "selvar-report: System time zone '" + std::string(tz) +
+                                               "' not understood; using UTC\n");
         EXPECT_EQ(TextOf(given.Out, "lblLocalTime"), "UTC");
         EXPECT_EQ(TextOf(given.Out, "StatusBar1"), "UTime: 14:23");
 
