@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -104,6 +105,7 @@ class IniRegistryStore : public RegistryStore {
         // A file that cannot be read completely is never replaced: what
         // could not be read could not be kept.
         const QByteArray contents = Snapshot().WithValues(values);
+        ThrowUnlessItReadsBack(contents, values);
 
         QSaveFile file(path_);
         if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() ||
@@ -165,6 +167,31 @@ class IniRegistryStore : public RegistryStore {
                      .arg(Native(path_), *refusal));
         }
         return std::get<SettingsFile>(std::move(parsed));
+    }
+
+    // The new contents must read, and give back each value written, before
+    // they replace the file.
+    void ThrowUnlessItReadsBack(const QByteArray& contents,
+                                const std::vector<RegistryValue>& values) const {
+        std::variant<SettingsFile, QString> reread = SettingsFile::Parse(contents);
+        bool same = std::holds_alternative<SettingsFile>(reread);
+        for (std::size_t i = 0; same && i < values.size(); ++i) {
+            // A name given twice: the last value counts.
+            const bool givenLater = std::any_of(
+                values.begin() + static_cast<std::ptrdiff_t>(i) + 1, values.end(),
+                [&](const RegistryValue& later) { return later.Name == values[i].Name; });
+            if (givenLater) {
+                continue;
+            }
+            const RegistryValue stored = std::get<SettingsFile>(reread).Value(values[i].Name);
+            same = stored.Type == values[i].Type && stored.Text == values[i].Text &&
+                   stored.Number == values[i].Number && stored.Binary == values[i].Binary;
+        }
+        if (!same) {
+            Fail(QStringLiteral("Cannot write the settings file %1: it cannot be rewritten "
+                                "faithfully")
+                     .arg(Native(path_)));
+        }
     }
 
     // QSaveFile's staging files are named after the file and six letters or

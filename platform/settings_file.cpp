@@ -68,6 +68,8 @@ class LineReader {
         qsizetype Equals = -1;    // the first "=" outside quotes
         int Number = 0;           // of its first line, from 1
         bool OpenQuote = false;   // a quotation mark left open at its end
+        // A backslash at its end continues it past the end of the file.
+        bool RunsOnPastTheEnd = false;
     };
 
     // The next line that is no comment; false at the end of the contents.
@@ -84,7 +86,7 @@ class LineReader {
                 ++pos_;
             }
         }
-        line = Line{lineBegin_, pos_, pos_, -1, number_, false};
+        line = Line{lineBegin_, pos_, pos_, -1, number_, false, false};
         bool inQuotes = false;
         while (pos_ < contents_.size()) {
             const char c = contents_[pos_];
@@ -93,7 +95,7 @@ class LineReader {
             }
             ++pos_;
             if (c == '\\') {
-                SkipEscaped();
+                line.RunsOnPastTheEnd = !SkipEscaped();
             } else if (c == '"') {
                 inQuotes = !inQuotes;
             } else if (c == '=' && !inQuotes && line.Equals < 0) {
@@ -119,10 +121,11 @@ class LineReader {
     }
 
     // The character after a backslash; a line break there (with its other
-    // half, in either order) continues the line.
-    void SkipEscaped() {
+    // half, in either order) continues the line. False when the file ends
+    // where the line would go on.
+    bool SkipEscaped() {
         if (pos_ >= contents_.size()) {
-            return;
+            return false;
         }
         const char escaped = contents_[pos_++];
         if (IsLineBreak(escaped)) {
@@ -131,7 +134,9 @@ class LineReader {
                 contents_[pos_] != escaped) {
                 ++pos_;
             }
+            return pos_ < contents_.size();
         }
+        return true;
     }
 
     const QByteArray& contents_;
@@ -162,6 +167,11 @@ std::variant<SettingsFile, QString> SettingsFile::Parse(QByteArray contents) {
     while (reader.Next(line)) {
         if (line.OpenQuote) {
             return Refusal(line.Number, "leaves a quotation mark open");
+        }
+        // What a save added after it would join it.
+        if (line.RunsOnPastTheEnd) {
+            return Refusal(line.Number,
+                           "runs on past the end of the file (a backslash at its end)");
         }
         const QByteArrayView text(bytes.constData() + line.Begin, line.End - line.Begin);
         if (text.startsWith('[')) {
@@ -252,21 +262,28 @@ QByteArray SettingsFile::WithValues(const std::vector<RegistryValue>& values) co
             if (contents_.size() > bomSize_) {
                 section += lineBreak_;
             }
-            edits.push_back({bomSize_, bomSize_, section});
+            edits.insert(edits.begin(), {bomSize_, bomSize_, section});
         } else {
             // After the section's last line, which may end the file unbroken.
             if (generalEnd_ > 0 && !IsLineBreak(contents_[generalEnd_ - 1])) {
                 added.prepend(lineBreak_);
             }
-            edits.push_back({generalEnd_, generalEnd_, added});
+            edits.insert(edits.begin(), {generalEnd_, generalEnd_, added});
         }
     }
     // From the end of the file back, so that each edit's place still holds.
-    std::sort(edits.begin(), edits.end(),
-              [](const Edit& a, const Edit& b) { return a.Begin > b.Begin; });
+    // The new lines come first among edits at the same place: a value that
+    // ends the file empty is then written before them, not after.
+    std::stable_sort(edits.begin(), edits.end(),
+                     [](const Edit& a, const Edit& b) { return a.Begin > b.Begin; });
     QByteArray result = contents_;
     for (const Edit& edit : edits) {
         result.replace(edit.Begin, edit.End - edit.Begin, edit.Text);
+    }
+    // A key starting with U+FEFF that the removal of the lines above it
+    // brought to the top would be read as a byte order mark.
+    if (bomSize_ == 0 && result.startsWith("\xEF\xBB\xBF")) {
+        result.prepend(lineBreak_);
     }
     return result;
 }

@@ -24,9 +24,10 @@ class SettingsFile {
     // sentence: "line 3 is not a key = value line". Refused: more than
     // kSettingsFileLimit bytes, a line that QSettings would pass over (so a
     // rewrite could not keep it as QSettings reads it), a section header
-    // without "]", a key line without a key, and a quotation mark left open
-    // at the end of its line (QSettings would read the following lines into
-    // that value).
+    // without "]", a key line without a key, a quotation mark left open at
+    // the end of its line (QSettings would read the following lines into
+    // that value), and a last line whose backslash continues it past the
+    // end of the file (a line added after it would join it).
     static std::variant<SettingsFile, QString> Parse(QByteArray contents);
 
     // The value of a key in the [General] section (the lines before the

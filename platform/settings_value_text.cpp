@@ -256,7 +256,8 @@ RegistryValue Typed(const QString& name, const QString& text) {
 // backslashes escaped; a hex digit straight after a \x or \0 escape escaped
 // too, so that it is not read as part of it; quotes around the whole when it
 // holds ";", "," or "=" or starts or ends with a blank. Characters above
-// 0x7e are UTF-8, except in @ByteArray and @Variant, where each is a byte.
+// 0x7e are UTF-8, except in @ByteArray and @Variant, where each is a byte,
+// and U+FEFF, escaped.
 QByteArray Escaped(const QString& text) {
     const bool asUtf8 = !text.startsWith(QLatin1String("@ByteArray(")) &&
                         !text.startsWith(QLatin1String("@Variant("));
@@ -291,7 +292,9 @@ QByteArray Escaped(const QString& text) {
         } else if (c == u'"' || c == u'\\') {
             result += '\\';
             result += static_cast<char>(c);
-        } else if (c <= 0x1f || (c >= 0x7f && !asUtf8)) {
+        } else if (c <= 0x1f || (c >= 0x7f && !asUtf8) || c == 0xfeff) {
+            // U+FEFF as UTF-8 would be read as a byte order mark and dropped
+            // (QSettings writes it so, and loses it): escaped, it stays.
             result += "\\x" + QByteArray::number(c, 16);
             escapeNextHexDigit = true;
         } else if (asUtf8 && c >= 0x80) {

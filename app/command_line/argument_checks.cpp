@@ -10,6 +10,12 @@ namespace {
 
 constexpr qsizetype kQuotedLength = 100;
 
+// The line and paragraph separators, which QChar counts as printable.
+bool BreaksLines(char32_t c) {
+    return c == 0x2028 || c == 0x2029;
+}
+
+// Marks that turn the direction of text (QChar counts some as printable).
 bool TurnsDirection(char32_t c) {
     return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
            (c >= 0x2066 && c <= 0x2069);
@@ -36,9 +42,12 @@ void AppendPrintable(char32_t c, QString& out) {
     }
     if (c < 0x20 || c == 0x7F) {
         out += QLatin1String("\\x") + Hex(c, 2);
-    } else if ((c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029 || TurnsDirection(c) ||
-               (c >= 0xD800 && c <= 0xDFFF)) {
+    } else if (c <= 0xFFFF && (!QChar::isPrint(c) || TurnsDirection(c) || BreaksLines(c))) {
+        // C1 controls, format characters, separators, surrogates, and
+        // code points not assigned.
         out += QLatin1String("\\u") + Hex(c, 4);
+    } else if (c > 0xFFFF && !QChar::isPrint(c)) {
+        out += QLatin1String("\\U") + Hex(c, 8);
     } else {
         out += QString::fromUcs4(&c, 1);
     }

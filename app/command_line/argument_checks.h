@@ -12,9 +12,11 @@
 namespace command_line {
 
 // `text` with every character that would break a line or not show escaped:
-// \n, \r, \t, \xHH for the other control characters, \uHHHH for the C1
-// controls, line and paragraph separators, the marks that turn the
-// direction of text, and unpaired surrogates.
+// \n, \r, \t, \xHH for the other control characters, \uHHHH (\UHHHHHHHH
+// beyond the 16-bit plane) for every other character that does not print
+// (C1 controls, format characters, line and paragraph separators, unpaired
+// surrogates, code points not assigned) and for the marks that turn the
+// direction of text.
 QString PrintableLine(const QString& text);
 
 // 'value' in quotes for a message, as PrintableLine writes it, and cut

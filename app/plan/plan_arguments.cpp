@@ -259,7 +259,8 @@ std::variant<PlanOptions, QString> ParsePlanArguments(const QStringList& argumen
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions(all);
     if (!parser.parse(arguments)) {
-        return parser.errorText();  // names the unknown option or the missing value
+        // Names the unknown option or the missing value, as typed.
+        return command_line::PrintableLine(parser.errorText());
     }
     if (const QString repeated = command_line::RepeatedOptionError(parser, all);
         !repeated.isEmpty()) {

@@ -15,8 +15,8 @@ namespace fuzz {
 
 // One line, every character printable.
 inline void CheckPrintableLine(const QString& message) {
-    for (const QChar c : message) {
-        if (!c.isPrint() && c != QChar::Space) {
+    for (const char32_t c : message.toUcs4()) {
+        if (!QChar::isPrint(c) || c == 0x2028 || c == 0x2029) {
             Broken("a message is one printable line", message);
         }
     }

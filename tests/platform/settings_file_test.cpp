@@ -300,6 +300,20 @@ TEST(SettingsValueText, EveryValueIsWrittenAsQSettingsWritesIt) {
     }
 }
 
+// Found by the fuzz target: a text that starts with U+FEFF, which QSettings
+// writes as UTF-8 and then reads as a byte order mark, losing it.
+TEST(SettingsValueText, ATextStartingWithAByteOrderMarkKeepsIt) {
+    QSettingsFiles files;
+    const QString name = QStringLiteral("Value");
+    for (const QString& text :
+         {QStringLiteral("\uFEFFit"), QStringLiteral(" \uFEFF"), QStringLiteral("a\uFEFF1")}) {
+        const RegistryValue value = TextValue(name, text);
+        const QByteArray contents = "Value=" + platform::EncodeSettingsValue(value) + "\n";
+        EXPECT_TRUE(SameValue(Parsed(contents).Value(name), value)) << Shown(contents);
+        EXPECT_TRUE(SameValue(files.Read(contents)[name], value)) << Shown(contents);
+    }
+}
+
 TEST(SettingsValueText, KeysAreEscapedAndReadAsQSettingsDoes) {
     QSettingsFiles files;
     const QString keys[] = {
@@ -382,6 +396,10 @@ TEST(SettingsFile, FilesThatCannotBeReadFaithfullyAreRefusedNamingTheLine) {
         {"A=1\r\nB=\"open\r\nC=3\r\n", "line 2 leaves a quotation mark open"},
         {"A=1\n# say \"hi\nB=2\n", "line 2 leaves a quotation mark open"},
         {"A=one \\\n two\nB\n", "line 3 is not a key=value line"},
+        // Found by the fuzz target: a line added after these would join them.
+        {"[General]\nA=x\\\n", "line 2 runs on past the end of the file (a backslash at its end)"},
+        {"A=x\\\r\n", "line 1 runs on past the end of the file (a backslash at its end)"},
+        {"A=x\\", "line 1 runs on past the end of the file (a backslash at its end)"},
     };
     for (const RefusedCase& c : cases) {
         std::variant<SettingsFile, QString> parsed = SettingsFile::Parse(c.contents);
@@ -414,6 +432,10 @@ TEST(SettingsFile, ARewriteChangesOnlyTheLinesOfTheValuesWritten) {
         {"[Window]\nLongitude=9\n[General]\nLatitude=\\\n 2\n",
          "[Window]\nLongitude=9\n[General]\nLongitude=5\nIntegerDegrees=1\n"},
         {"Longitude=1\n[General]\n", "Longitude=5\n[General]\nIntegerDegrees=1\n"},
+        // Found by the fuzz target: a key made of U+FEFF brought to the top.
+        {"Latitude=1\n\xEF\xBB\xBF=x\n", "\n\xEF\xBB\xBF=x\nLongitude=5\nIntegerDegrees=1\n"},
+        // Found by the fuzz target: an empty value that ends the file.
+        {"A=1\nLongitude=", "A=1\nLongitude=5\nIntegerDegrees=1\n"},
         {"Odd=\xFF\xFE not UTF-8\nLongitude=\"a\"\"b\"",
          "Odd=\xFF\xFE not UTF-8\nLongitude=5\nIntegerDegrees=1\n"},
     };

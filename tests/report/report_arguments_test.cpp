@@ -171,6 +171,11 @@ TEST(ReportArguments, MessagesStayOnePrintableLine) {
          "--zone: unknown time zone 'Europe/Berlin\\u202e'; close ids: Europe/Berlin"},
         {{"--decimals", "\t"}, "--decimals: expected 0 or 1, got '\\t'"},
         {{"line\u2028break"}, "unexpected argument 'line\\u2028break'"},
+        // Found by the fuzz target: Qt's own message names the option as typed.
+        {{"-\x7f"}, "Unknown option '\\x7f'."},
+        {{"--zone", "UTC\uFFFB\u200B"},
+         "--zone: unknown time zone 'UTC\\ufffb\\u200b'; give a zone id such as Europe/Berlin, "
+         "UTC or UTC+01:00"},
     };
     for (const Refused& c : cases) {
         ExpectRefused(report, c);

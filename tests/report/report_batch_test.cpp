@@ -101,6 +101,16 @@ TEST(ReportBatch, ErrorResultsShowTheLineEscaped) {
               "line 1: expected YYYY-MM-DD HH:MM:SS with a date from 1600-01-01 to "
               "3999-12-31, got '2024-06-06\\x00 21:00'");
     EXPECT_EQ(ErrorOf(results[1]).toStdString(), "line 2: not UTF-8 text: '\\xff2024'");
+
+    // Found by the fuzz target: characters that do not print, valid UTF-8 or
+    // not, are escaped too.
+    const ReportResult format = report.Run(kBatch,
+                                           "202\xEF\xBF\xBB"
+                                           "4 \xE2\x80\x8B\xFF");
+    const QList<QJsonObject> formatResults = Results(format.Out);
+    ASSERT_EQ(formatResults.size(), 1);
+    EXPECT_EQ(ErrorOf(formatResults[0]).toStdString(),
+              "line 1: not UTF-8 text: '202\\ufffb4 \\u200b\\xff'");
 }
 
 TEST(ReportBatch, InputThatCannotBeReadIsAnErrorWithStatusOne) {
