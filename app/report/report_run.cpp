@@ -132,8 +132,9 @@ int WritePicture(const details::DetailsFigures& figures, const PictureRequest& r
         return kExitFailure;
     }
     if (!outcome.MarkerShown) {
-        SayOnError(err, request.Marker->Name +
-                            QStringLiteral(" lies on the far side at this instant and is not marked"));
+        SayOnError(err,
+                   request.Marker->Name +
+                       QStringLiteral(" lies on the far side at this instant and is not marked"));
     }
     return kExitSuccess;
 }

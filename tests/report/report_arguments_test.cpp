@@ -153,6 +153,10 @@ TEST(ReportArguments, EachOptionIsGivenOnce) {
         {{"--zone", "UTC", "--zone", "UTC"}, "--zone: given more than once"},
         {{"--latitude", "1", "--latitude", "2"}, "--latitude: given more than once"},
         {{"--help", "-h"}, "--help: given more than once"},
+        {{"--details", "--details"}, "--details: given more than once"},
+        {{"--picture", "a.png", "--picture", "b.png"}, "--picture: given more than once"},
+        {{"--picture", "a.png", "--mark", "Plato", "--mark", "Tycho"},
+         "--mark: given more than once"},
     };
     for (const Refused& c : cases) {
         ExpectRefused(report, c);
@@ -171,6 +175,8 @@ TEST(ReportArguments, MessagesStayOnePrintableLine) {
          "--zone: unknown time zone 'Europe/Berlin\\u202e'; close ids: Europe/Berlin"},
         {{"--decimals", "\t"}, "--decimals: expected 0 or 1, got '\\t'"},
         {{"line\u2028break"}, "unexpected argument 'line\\u2028break'"},
+        {{"--picture", "moon\n.png", "--orientation", "up\n"},
+         "--orientation: expected north-up, south-up, mirror or zenith-up, got 'up\\n'"},
         // Found by the fuzz target: Qt's own message names the option as typed.
         {{"-\x7f"}, "Unknown option '\\x7f'."},
         {{"--zone", "UTC\uFFFB\u200B"},

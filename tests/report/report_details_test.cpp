@@ -13,6 +13,8 @@
 #include <QTimeZone>
 
 #include "app/display/window_lines.h"
+#include "platform/display_preferences.h"
+#include "platform/registry_key.h"
 #include "report_process.h"
 
 namespace {
@@ -216,9 +218,15 @@ TEST(ReportDetails, BatchCarriesTheFiguresOnEveryResultButErrors) {
 }
 
 TEST(ReportDetails, APlaceOffTheGlobeHasNoFiguresOfThePlace) {
+    // Only a stored latitude can lie off the globe: an argument is refused.
     const ReportProcess report;
-    const ReportResult result =
-        report.Run(With(kBerlinArguments, {"--latitude", "100", "--details", "--json"}));
+    {
+        platform::RegistryKey key(report.PreferencesPath());
+        platform::SaveDisplayPreferences(key, {false, 13.4, 100.0});
+    }
+    QStringList atBerlin = kBerlinArguments;
+    atBerlin.erase(atBerlin.end() - 4, atBerlin.end());  // the place from the store
+    const ReportResult result = report.Run(With(atBerlin, {"--details", "--json"}));
     ASSERT_EQ(result.ExitCode, 0) << result.Err.toStdString();
     const QJsonObject details = JsonOf(result.Out).value("Details").toObject();
     for (const char* key : {"altitude_deg", "azimuth_deg", "sun_altitude_deg", "sky", "moonrise",
@@ -228,8 +236,7 @@ TEST(ReportDetails, APlaceOffTheGlobeHasNoFiguresOfThePlace) {
     EXPECT_TRUE(details.value("colongitude_deg").isDouble());
     EXPECT_EQ(details.value("next_phases").toArray().size(), 4);
 
-    const ReportResult text =
-        report.Run(With(kBerlinArguments, {"--latitude", "100", "--details"}));
+    const ReportResult text = report.Run(With(atBerlin, {"--details"}));
     EXPECT_TRUE(text.Out.contains("\nmoonrise: none\n"));
 }
 
