@@ -28,7 +28,7 @@ esac
 
 build=build-fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DCMAKE_CXX_COMPILER=clang++-14 \
     -DSELVAR_BUILD_FUZZ=ON -DSELVAR_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target "$target" >/dev/null
 
