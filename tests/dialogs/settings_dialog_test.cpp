@@ -410,11 +410,35 @@ TEST_F(SettingsDialogTest, OutOfRangeCoordinateIsTakenWithAWarningLine) {
     }
 }
 
-TEST_F(SettingsDialogTest, AStoredPlaceOffTheGlobeIsWarnedOfOnOpening) {
-    prefs_ = {true, 13.4, -95.0};
-    auto dialog = Open();
-    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("lblWarning"))->text(),
-              QStringLiteral("Rise/set cannot be right for this latitude"));
+TEST_F(SettingsDialogTest, AStoredPlaceOffTheGlobeOrNoNumberIsWarnedOfOnOpening) {
+    constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    struct Case {
+        double Longitude;
+        double Latitude;
+        const char* Line;
+        const char* InTip;  // the value as the tool tip names it
+    };
+    const Case cases[] = {
+        {13.4, -95.0, "Rise/set cannot be right for this latitude", "from -90 to 90 degrees"},
+        // Only a damaged file holds these: the line names the value.
+        {13.4, kNan, "Stored latitude is no number: nan", "nan as the latitude"},
+        {-kInfinity, 52.5, "Stored longitude is no number: -inf", "-inf as the longitude"},
+        {kNan, kInfinity, "Stored place is no number: nan, inf",
+         "nan and inf as the longitude and latitude"},
+        {kNan, 200.0, "Stored longitude is no number: nan", "nan as the longitude"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Line);
+        prefs_ = {true, c.Longitude, c.Latitude};
+        auto dialog = Open();
+        const auto* warning = dialog->findChild<QLabel*>(QStringLiteral("lblWarning"));
+        EXPECT_EQ(warning->text(), QString::fromLatin1(c.Line));
+        EXPECT_TRUE(warning->toolTip().contains(QString::fromLatin1(c.InTip)))
+            << warning->toolTip().toStdString();
+        EXPECT_LE(warning->fontMetrics().horizontalAdvance(warning->text()),
+                  warning->contentsRect().width());
+    }
 }
 
 // Screen readers: every control has a name, and the boxes are named by
