@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/details/picture_view.h"
 #include "ephemeris/observing_details.h"
 
 namespace plan {
@@ -14,17 +15,9 @@ double MiddleJd(double startJd, double endJd) {
 
 moon_view::ViewGeometry PlannedView(double jdUt, const ObserverPlace& place,
                                     moon_view::Orientation orientation) {
-    const ephemeris::ObservingDetails sky =
-        ephemeris::ObservingDetailsAt(jdUt, {place.LongitudeDeg, place.LatitudeDeg, 0.0});
-    moon_view::ViewGeometry geometry;
-    geometry.ObserverLongitude = sky.topocentric_libration_longitude_deg;
-    geometry.ObserverLatitude = sky.topocentric_libration_latitude_deg;
-    geometry.SunColongitude = sky.colongitude_deg;
-    geometry.SunLatitude = sky.subsolar_latitude_deg;
-    geometry.AxisAngle = sky.topocentric_axis_position_angle_deg;
-    geometry.View = orientation;
-    geometry.ParallacticAngle = sky.parallactic_angle_deg;
-    return geometry;
+    return details::GeometrySeenFromPlace(
+        ephemeris::ObservingDetailsAt(jdUt, {place.LongitudeDeg, place.LatitudeDeg, 0.0}),
+        orientation);
 }
 
 int PlannerPictureSide(double zoom, QSize screen) {

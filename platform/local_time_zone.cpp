@@ -158,13 +158,6 @@ LocalTimeZone::Interval& LocalTimeZone::IntervalAt(qint64 utcMs) const {
 }
 
 QString LocalTimeZone::NameAt(qint64 utcMs) const {
-    // Asked of the rules at every instant: a name kept for an interval
-    // between transitions is not always the name of every instant in it
-    // (New Zealand in 1927).
-    return NameFromRules(utcMs);
-}
-
-QString LocalTimeZone::NameFromRules(qint64 utcMs) const {
     const QDateTime at = UtcInstant(utcMs);
     QString name = zone_.displayName(at, QTimeZone::LongName);
     // Zones that the locale data does not name still show their abbreviation.

@@ -2,14 +2,12 @@
 // time and Universal Time, on the system's tz database through QTimeZone.
 #pragma once
 
-#include <QLocale>
 #include <QString>
 #include <QTimeZone>
 #include <array>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "datetime/types.h"
 #include "platform/system_time_zone.h"
@@ -67,25 +65,11 @@ class LocalTimeZone {
 
   private:
     // A stretch of UTC between two transitions of the zone's rules, with the
-    // one offset in force throughout and the display name, once asked for,
-    // in the locale it was asked in.
+    // one offset in force throughout.
     struct Interval {
         qint64 FromMs = 0;   // its first millisecond
         qint64 UntilMs = 0;  // the first millisecond after it
         int OffsetSeconds = 0;
-        bool Named = false;
-        QLocale NameLocale;
-        QString Name;
-    };
-    // A display name as the zone gives it for an offset, daylight or
-    // standard time and an abbreviation, in a locale: what the name depends
-    // on. Intervals that share these share the name.
-    struct KeptName {
-        int OffsetSeconds = 0;
-        bool Daylight = false;
-        QString Abbreviation;
-        QLocale Locale;
-        QString Name;
     };
 
     // The local time as milliseconds since 1970 on its wall clock; throws
@@ -96,16 +80,15 @@ class LocalTimeZone {
     qint64 UniversalMsOf(qint64 localMs) const;
     // The interval that holds a UTC instant, from those kept or the rules.
     Interval& IntervalAt(qint64 utcMs) const;
-    // The zone's long name (or abbreviation) for the offset in force at a
-    // UTC instant.
+    // The zone's long name (or abbreviation) at a UTC instant, asked of the
+    // rules each time: a name kept for an interval between transitions is
+    // not always the name of every instant in it (New Zealand in 1927).
     QString NameAt(qint64 utcMs) const;
-    QString NameFromRules(qint64 utcMs) const;
 
     QTimeZone zone_;
     mutable std::array<Interval, 4> intervals_;
     mutable std::size_t intervalsKept_ = 0;
     mutable std::size_t nextToReplace_ = 0;
-    mutable std::vector<KeptName> names_;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/details/details_figures.h"
+#include "ephemeris/observing_details.h"
 #include "moon_view/view_geometry.h"
 
 namespace details {
@@ -28,6 +29,12 @@ inline constexpr auto kOrientations = std::to_array<OrientationChoice>({
 
 // The orientation of a command-line name, if it is one.
 std::optional<moon_view::Orientation> OrientationNamed(const QString& name);
+
+// The Moon as seen from a place at sea level: the topocentric libration and
+// axis angle, the Sun's colongitude and latitude on the Moon, and the
+// parallactic angle for the zenith-up orientation.
+moon_view::ViewGeometry GeometrySeenFromPlace(const ephemeris::ObservingDetails& sky,
+                                              moon_view::Orientation orientation);
 
 // The picture's geometry: the Sun's colongitude and latitude on the Moon, and
 // the Moon as seen from the place (topocentric libration, axis and

@@ -37,6 +37,7 @@
 #include "modal_watcher.h"
 #include "moon_view/overlays.h"
 #include "moon_view/view_frame.h"
+#include "picture_hues.h"
 #include "planner/lunar_features_text.h"
 
 namespace app_test {
@@ -178,18 +179,9 @@ TEST_F(PlannerWindow, FollowsNightVisionAndTheZoom) {
 
     main_->ToggleNightVision();
     QCoreApplication::processEvents();  // the new palette reaches widgets by event
-    const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    int lit = 0;
-    int otherHue = 0;
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            const QRgb pixel = shown.pixel(x, y);
-            lit += qRed(pixel) > 60;
-            otherHue += qGreen(pixel) != 0 || qBlue(pixel) != 0;
-        }
-    }
-    EXPECT_GT(lit, 100);
-    EXPECT_EQ(otherHue, 0);
+    const PictureHues hues = HuesOf(view->grab().toImage());
+    EXPECT_GT(hues.Lit, 100);
+    EXPECT_EQ(hues.OtherHue, 0);
     EXPECT_EQ(planner.palette().color(QPalette::Window),
               QApplication::palette().color(QPalette::Window));
     main_->ToggleNightVision();
