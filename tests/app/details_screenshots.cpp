@@ -15,49 +15,7 @@
 
 #include "app/details_window.h"
 #include "app/lunar.h"
-
-namespace {
-
-// What the screen shows inside the window's client area.
-bool Capture(QWidget& window, const QString& file) {
-    window.show();
-    window.activateWindow();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        return false;
-    }
-    QTest::qWait(500);
-    const QPoint origin = window.mapToGlobal(QPoint(0, 0));
-    const QPixmap shot =
-        window.screen()->grabWindow(0, origin.x(), origin.y(), window.width(), window.height());
-    return shot.save(file);
-}
-
-// A dark theme as a desktop gives it: the palette's roles, nothing else.
-QPalette DarkPalette() {
-    QPalette dark;
-    const QColor window(45, 45, 48);
-    const QColor base(30, 30, 32);
-    const QColor text(230, 230, 230);
-    dark.setColor(QPalette::Window, window);
-    dark.setColor(QPalette::WindowText, text);
-    dark.setColor(QPalette::Base, base);
-    dark.setColor(QPalette::AlternateBase, window);
-    dark.setColor(QPalette::ToolTipBase, base);
-    dark.setColor(QPalette::ToolTipText, text);
-    dark.setColor(QPalette::Text, text);
-    dark.setColor(QPalette::Button, window);
-    dark.setColor(QPalette::ButtonText, text);
-    dark.setColor(QPalette::Highlight, QColor(60, 110, 190));
-    dark.setColor(QPalette::HighlightedText, Qt::white);
-    dark.setColor(QPalette::Link, QColor(120, 170, 255));
-    dark.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
-    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(130, 130, 130));
-    dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(130, 130, 130));
-    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(130, 130, 130));
-    return dark;
-}
-
-}  // namespace
+#include "screenshot_support.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -84,9 +42,9 @@ int main(int argc, char** argv) {
     details.findChild<QLineEdit*>(QStringLiteral("ecFeature"))->setText(QStringLiteral("Tycho"));
     details.MarkFeature(QStringLiteral("Tycho"));
 
-    bool ok = Capture(details, output.filePath(QStringLiteral("details-light.png")));
-    QApplication::setPalette(DarkPalette());
-    ok = ok && Capture(details, output.filePath(QStringLiteral("details-dark.png")));
+    bool ok = screenshots::Capture(details, output.filePath(QStringLiteral("details-light.png")));
+    QApplication::setPalette(screenshots::DarkPalette());
+    ok = ok && screenshots::Capture(details, output.filePath(QStringLiteral("details-dark.png")));
     if (!ok) {
         std::fprintf(stderr, "details_screenshots: could not take the pictures\n");
         return 1;

@@ -2,8 +2,8 @@
 // under Xvfb): planner_screenshots OUTPUT_FOLDER writes planner-windows.png
 // (Copernicus at sunrise from Berlin over 2026) and planner-tonight.png (the
 // list of the night of 26 February 2026, a waxing Moon) there, and
-// planner-night.png (that list in night vision), and planner-zoom-200.png
-// (the windows at 200 %).
+// planner-night.png (that list in night vision), planner-dark.png (that list
+// in a dark desktop palette), and planner-zoom-200.png (the windows at 200 %).
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -20,24 +20,7 @@
 #include "app/planner_window.h"
 #include "platform/display_preferences.h"
 #include "platform/registry_key.h"
-
-namespace {
-
-// What the screen shows inside the window's client area.
-bool Capture(QWidget& window, const QString& file) {
-    window.show();
-    window.activateWindow();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        return false;
-    }
-    QTest::qWait(500);
-    const QPoint origin = window.mapToGlobal(QPoint(0, 0));
-    const QPixmap shot =
-        window.screen()->grabWindow(0, origin.x(), origin.y(), window.width(), window.height());
-    return shot.save(file);
-}
-
-}  // namespace
+#include "screenshot_support.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -77,17 +60,23 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "planner_screenshots: the search did not end\n");
         return 1;
     }
-    bool ok = Capture(planner, output.filePath(QStringLiteral("planner-windows.png")));
+    bool ok = screenshots::Capture(planner, output.filePath(QStringLiteral("planner-windows.png")));
     planner.findChild<QTabWidget*>(QStringLiteral("tabs"))->setCurrentIndex(1);
-    ok = ok && Capture(planner, output.filePath(QStringLiteral("planner-tonight.png")));
+    ok =
+        ok && screenshots::Capture(planner, output.filePath(QStringLiteral("planner-tonight.png")));
     main.ToggleNightVision();
-    ok = ok && Capture(planner, output.filePath(QStringLiteral("planner-night.png")));
+    ok = ok && screenshots::Capture(planner, output.filePath(QStringLiteral("planner-night.png")));
     main.ToggleNightVision();
+    const QPalette light = QApplication::palette();
+    QApplication::setPalette(screenshots::DarkPalette());
+    ok = ok && screenshots::Capture(planner, output.filePath(QStringLiteral("planner-dark.png")));
+    QApplication::setPalette(light);
     for (int step = 0; step < 4; ++step) {
         main.ZoomIn();
     }
     planner.findChild<QTabWidget*>(QStringLiteral("tabs"))->setCurrentIndex(0);
-    ok = ok && Capture(planner, output.filePath(QStringLiteral("planner-zoom-200.png")));
+    ok = ok &&
+         screenshots::Capture(planner, output.filePath(QStringLiteral("planner-zoom-200.png")));
     if (!ok) {
         std::fprintf(stderr, "planner_screenshots: could not take the pictures\n");
         return 1;
