@@ -18,7 +18,7 @@ struct MainServices {
     QLocale Locale = QLocale::system();
     // The preference store's file; empty means its default place.
     QString RegistryPath;
-    // The present instant, in any time spec: the window makes it local with
+    // The present instant, as UTC or any other zone: the window makes it local with
     // `Zone`, the zone that turns the picked local time back into Universal
     // Time, so that the two never disagree.
     std::function<QDateTime()> Now = [] { return QDateTime::currentDateTimeUtc(); };
