@@ -172,6 +172,14 @@ bool IsKnownLocale(const QString& name) {
     return true;
 }
 
+QString ReadLocale(const QString& name, QLocale& locale) {
+    if (!IsKnownLocale(name)) {
+        return QStringLiteral("unknown locale ") + Quoted(name);
+    }
+    locale = QLocale(name);
+    return QString();
+}
+
 QString RepeatedOptionError(const QCommandLineParser& parser,
                             const QList<QCommandLineOption>& options) {
     for (const QCommandLineOption& option : options) {

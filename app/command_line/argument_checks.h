@@ -6,6 +6,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <optional>
 
@@ -47,6 +48,10 @@ QString SwappedPlaceHint(const QString& latitudeText, const QString& longitudeTe
 // the whole a locale it holds, rather than one it falls back to; or "C" or
 // "POSIX".
 bool IsKnownLocale(const QString& name);
+
+// Reads a locale the database knows (IsKnownLocale) into `locale`: an empty
+// text when it reads, else "unknown locale 'en_XX'".
+QString ReadLocale(const QString& name, QLocale& locale);
 
 // "--name: given more than once" for the first of the options that was,
 // else an empty text.

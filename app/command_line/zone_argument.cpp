@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/command_line/argument_checks.h"
@@ -70,6 +71,15 @@ std::variant<QTimeZone, QString> ParseZone(const QString& text) {
     }
     return QStringLiteral("unknown time zone %1; close ids: %2")
         .arg(Quoted(text), close.join(QStringLiteral(", ")));
+}
+
+QString ReadZone(const QString& text, QTimeZone& zone) {
+    auto parsed = ParseZone(text);
+    if (QString* refusal = std::get_if<QString>(&parsed)) {
+        return std::move(*refusal);
+    }
+    zone = std::get<QTimeZone>(std::move(parsed));
+    return QString();
 }
 
 QStringList CloseZoneIds(const QString& text, int count) {

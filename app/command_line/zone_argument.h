@@ -17,6 +17,10 @@ namespace command_line {
 // Europe/Berlin, Europe/Bern, ...") without the option's name.
 std::variant<QTimeZone, QString> ParseZone(const QString& text);
 
+// Reads the zone into `zone` as ParseZone does: an empty text when it reads,
+// else the refusal that follows the option's name in a message.
+QString ReadZone(const QString& text, QTimeZone& zone);
+
 // Up to `count` ids of the database close to `text`: those that start with
 // it or whose last part (the city) does, then those a few edits away,
 // closest first; case is ignored.

@@ -140,19 +140,10 @@ const ValueOption kValueOptions[] = {
                           Quoted(value);
      }},
     {"zone", "ZONE", [](const QString& value, PlanOptions& options) {
-         auto zone = command_line::ParseZone(value);
-         if (const QString* refusal = std::get_if<QString>(&zone)) {
-             return *refusal;
-         }
-         options.Zone = std::get<QTimeZone>(zone);
-         return QString();
+         return command_line::ReadZone(value, options.Zone);
      }},
     {"locale", "NAME", [](const QString& value, PlanOptions& options) {
-         if (!command_line::IsKnownLocale(value)) {
-             return QStringLiteral("unknown locale ") + Quoted(value);
-         }
-         options.Locale = QLocale(value);
-         return QString();
+         return command_line::ReadLocale(value, options.Locale);
      }},
     {"longitude", "DEG", [](const QString& value, PlanOptions& options) {
          return OptionalDegrees(value, -180.0, 180.0, options.Longitude);

@@ -46,19 +46,10 @@ const ValueOption kValueOptions[] = {
                              : QStringLiteral("expected HH:MM or HH:MM:SS, got ") + Quoted(value);
      }},
     {"zone", "ZONE", [](const QString& value, ReportOptions& options) {
-         auto zone = command_line::ParseZone(value);
-         if (const QString* refusal = std::get_if<QString>(&zone)) {
-             return *refusal;
-         }
-         options.Zone = std::get<QTimeZone>(zone);
-         return QString();
+         return command_line::ReadZone(value, options.Zone.emplace());
      }},
     {"locale", "NAME", [](const QString& value, ReportOptions& options) {
-         if (!command_line::IsKnownLocale(value)) {
-             return QStringLiteral("unknown locale ") + Quoted(value);
-         }
-         options.Locale = QLocale(value);
-         return QString();
+         return command_line::ReadLocale(value, options.Locale);
      }},
     {"longitude", "DEG", [](const QString& value, ReportOptions& options) {
          return ReadCoordinate(value, 180.0, options.Longitude);
