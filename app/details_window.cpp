@@ -20,11 +20,11 @@
 #include <QShortcut>
 #include <QStringList>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "app/details/picture_view.h"
 #include "app/details/show_details.h"
 #include "app/moon_picture_view.h"
+#include "app/zoomed_font.h"
 #include "datetime/date_time_value.h"
 #include "moon_view/view_frame.h"
 #include "planner/lunar_features_text.h"
@@ -91,14 +91,7 @@ void TDetails::FitToScreen() {
 }
 
 void TDetails::SetZoom(double factor) {
-    // A window does not take its parent's font: the zoom starts from the
-    // application's.
-    QFont zoomed = QApplication::font(this);
-    if (zoomed.pixelSize() > 0) {
-        zoomed.setPixelSize(static_cast<int>(std::lround(zoomed.pixelSize() * factor)));
-    } else {
-        zoomed.setPointSizeF(zoomed.pointSizeF() * factor);
-    }
+    const QFont zoomed = ZoomedApplicationFont(this, factor);
     if (zoomed == font()) {
         return;
     }

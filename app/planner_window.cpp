@@ -38,6 +38,7 @@
 #include "app/plan/plan_table.h"
 #include "app/planner_picture.h"
 #include "app/planner_search.h"
+#include "app/zoomed_font.h"
 #include "planner/lunar_features_text.h"
 #include "planner/tonight.h"
 #include "platform/help_viewer.h"
@@ -456,14 +457,7 @@ void TPlanner::SizePicture() {
 }
 
 void TPlanner::SetZoom(double factor) {
-    // A window does not take its parent's font: the zoom starts from the
-    // application's.
-    QFont zoomed = QApplication::font(this);
-    if (zoomed.pixelSize() > 0) {
-        zoomed.setPixelSize(static_cast<int>(std::lround(zoomed.pixelSize() * factor)));
-    } else {
-        zoomed.setPointSizeF(zoomed.pointSizeF() * factor);
-    }
+    const QFont zoomed = ZoomedApplicationFont(this, factor);
     if (factor == zoom_ && zoomed == font()) {
         return;
     }
