@@ -515,6 +515,18 @@ void TMain::SetPickerTime(const QTime& time) {
     dtpTime->setTime(time);
 }
 
+bool TMain::ShowPickedMoment(const QDate& date, const QTime& time) {
+    try {
+        SetPickerDate(date);
+    } catch (const EDateRangeError& error) {
+        platform::Application::ShowException(error);
+        return false;
+    }
+    SetPickerTime(time);
+    Recalculate();
+    return true;
+}
+
 void TMain::FormCreate() {
     // A registry error, or a present date outside the pickers' range, goes to
     // the default error box and skips the remaining steps: the window then
@@ -670,15 +682,9 @@ void TMain::dtpTimeChange() {
 
 void TMain::bNowClick() {
     const QDateTime now = LocalNow();
-    try {
-        SetPickerDate(now.date());
-    } catch (const EDateRangeError& error) {
-        platform::Application::ShowException(error);
-        return;
+    if (ShowPickedMoment(now.date(), now.time())) {
+        dtpDate->setFocus();
     }
-    SetPickerTime(now.time());
-    Recalculate();
-    dtpDate->setFocus();
 }
 
 void TMain::bSettingsClick() {
@@ -746,14 +752,7 @@ void TMain::ShowPlanner() {
 
 void TMain::ShowInstant(const QDateTime& instant) {
     const QDateTime local = instant.toTimeZone(services_.Zone);
-    try {
-        SetPickerDate(local.date());
-    } catch (const EDateRangeError& error) {
-        platform::Application::ShowException(error);
-        return;
-    }
-    SetPickerTime(local.time());
-    Recalculate();
+    ShowPickedMoment(local.date(), local.time());
 }
 
 void TMain::bExitClick() {

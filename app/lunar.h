@@ -155,6 +155,10 @@ class TMain : public QWidget {
     // EDateRangeError outside the pickers' range and leaves the picker as it was.
     void SetPickerDate(const QDate& date);
     void SetPickerTime(const QTime& time);
+    // Both pickers to a local date and time, then a recalculation. A date
+    // outside the pickers' range is shown in the default error box, changes
+    // nothing and gives false.
+    bool ShowPickedMoment(const QDate& date, const QTime& time);
     void StepMonth(int months);
     // The present instant of services_.Now on the local clock of zone_.
     QDateTime LocalNow() const;
