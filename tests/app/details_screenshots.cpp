@@ -32,7 +32,10 @@ int main(int argc, char** argv) {
     services.Zone = QTimeZone("America/Los_Angeles");
     services.Locale = QLocale(QStringLiteral("en_US"));
     services.RegistryPath = store.filePath(QStringLiteral("Selvar.ini"));
-    services.Now = [] { return QDateTime(QDate(2026, 3, 26), QTime(20, 30, 0)); };
+    // The clock gives an instant: 20:30 on the wall clocks of the window's zone.
+    services.Now = [zone = services.Zone] {
+        return QDateTime(QDate(2026, 3, 26), QTime(20, 30, 0), zone);
+    };
     TMain main(services);
     main.move(20, 20);
     main.show();

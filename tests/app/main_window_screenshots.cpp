@@ -57,7 +57,10 @@ std::unique_ptr<TMain> OpenWindow(const Scene& scene, const QTemporaryDir& store
     services.Zone = QTimeZone(scene.Zone);
     services.Locale = QLocale(QString::fromLatin1(scene.Locale));
     services.RegistryPath = path;
-    services.Now = [] { return QDateTime(QDate(2026, 12, 2), QTime(21, 30)); };
+    // The clock gives an instant: 21:30 on the wall clocks of the scene's zone.
+    services.Now = [zone = services.Zone] {
+        return QDateTime(QDate(2026, 12, 2), QTime(21, 30), zone);
+    };
     auto window = std::make_unique<TMain>(services);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) {
